@@ -1,0 +1,198 @@
+#pragma once
+// How one designer field's value travels between JSON, memory and a copy. Plain values assign;
+// references to objects and components are written as paths inside the template and resolved
+// after the whole tree is built; lists and nested records recurse.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/field_context.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+#include "platform/engine/tracked.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+template <class C>
+class FieldList;
+
+template <class T, class = void>
+struct FieldCodec;
+
+inline bool ReadFloat(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    double v = j.get<double>();
+    if (!std::isfinite(v)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+template <>
+struct FieldCodec<bool> {
+    static bool Read(const Json& j, bool& v, LoadContext&) {
+        if (!j.is_boolean()) return false;
+        v = j.get<bool>();
+        return true;
+    }
+    static Json Write(const bool& v, const SaveContext&) { return v; }
+    static void Copy(const bool& s, bool& d, const CopyContext&) { d = s; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static bool Read(const Json& j, T& v, LoadContext&) {
+        if (!j.is_number_integer()) return false;
+        auto raw = j.get<long long>();
+        if (raw < static_cast<long long>(std::numeric_limits<T>::min()) ||
+            raw > static_cast<long long>(std::numeric_limits<T>::max()))
+            return false;
+        v = static_cast<T>(raw);
+        return true;
+    }
+    static Json Write(const T& v, const SaveContext&) { return v; }
+    static void Copy(const T& s, T& d, const CopyContext&) { d = s; }
+};
+
+// Enumerations are stored as their integer values.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static bool Read(const Json& j, T& v, LoadContext&) {
+        if (!j.is_number_integer()) return false;
+        v = static_cast<T>(j.get<int>());
+        return true;
+    }
+    static Json Write(const T& v, const SaveContext&) { return static_cast<int>(v); }
+    static void Copy(const T& s, T& d, const CopyContext&) { d = s; }
+};
+
+template <>
+struct FieldCodec<float> {
+    static bool Read(const Json& j, float& v, LoadContext&) { return ReadFloat(j, v); }
+    static Json Write(const float& v, const SaveContext&) { return v; }
+    static void Copy(const float& s, float& d, const CopyContext&) { d = s; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static bool Read(const Json& j, std::string& v, LoadContext&) {
+        if (!j.is_string()) return false;
+        v = j.get<std::string>();
+        return true;
+    }
+    static Json Write(const std::string& v, const SaveContext&) { return v; }
+    static void Copy(const std::string& s, std::string& d, const CopyContext&) { d = s; }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+    static bool Read(const Json& j, Vec2& v, LoadContext&) {
+        if (!j.is_array() || j.size() != 2) return false;
+        return ReadFloat(j[0], v.x) && ReadFloat(j[1], v.y);
+    }
+    static Json Write(const Vec2& v, const SaveContext&) { return Json::array({v.x, v.y}); }
+    static void Copy(const Vec2& s, Vec2& d, const CopyContext&) { d = s; }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+    static bool Read(const Json& j, Vec3& v, LoadContext&) {
+        if (!j.is_array() || (j.size() != 2 && j.size() != 3)) return false;
+        v.z = 0;
+        return ReadFloat(j[0], v.x) && ReadFloat(j[1], v.y) && (j.size() == 2 || ReadFloat(j[2], v.z));
+    }
+    static Json Write(const Vec3& v, const SaveContext&) { return Json::array({v.x, v.y, v.z}); }
+    static void Copy(const Vec3& s, Vec3& d, const CopyContext&) { d = s; }
+};
+
+// Colours are [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> {
+    static bool Read(const Json& j, Color& v, LoadContext&);
+    static Json Write(const Color& v, const SaveContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
+    static void Copy(const Color& s, Color& d, const CopyContext&) { d = s; }
+};
+
+// A reference to an object or component of the same tree, written as its path from the root
+// ("." is the root itself, "Body/Head" a grandchild); null is written as null.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static bool Read(const Json& j, Ref<T>& v, LoadContext& ctx) {
+        if (j.is_null()) {
+            v.Reset();
+            return true;
+        }
+        if (!j.is_string()) return false;
+        std::string path = j.get<std::string>();
+        Ref<T>* slot = &v;
+        LoadContext* c = &ctx;
+        ctx.fixups.push_back([slot, path, c](Object& root) {
+            Object* target = path == "." || path.empty() ? &root : root.Find(path);
+            if (!target) {
+                c->Error("reference to missing object '" + path + "'");
+                return;
+            }
+            if constexpr (std::is_same_v<T, Object>) {
+                *slot = target;
+            } else {
+                T* comp = target->GetComponent<T>();
+                if (!comp) c->Error("object '" + path + "' lacks the referenced component");
+                *slot = comp;
+            }
+        });
+        return true;
+    }
+    static Json Write(const Ref<T>& v, const SaveContext& ctx) {
+        T* t = v.Get();
+        if (!t) return nullptr;
+        if constexpr (std::is_same_v<T, Object>)
+            return ctx.PathOf(t);
+        else
+            return ctx.PathOf(&t->GetObject());
+    }
+    static void Copy(const Ref<T>& s, Ref<T>& d, const CopyContext& ctx) {
+        T* t = s.Get();
+        d = t ? dynamic_cast<T*>(ctx.Remap(t)) : nullptr;
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static bool Read(const Json& j, std::vector<T>& v, LoadContext& ctx) {
+        if (!j.is_array()) return false;
+        v.clear();
+        v.resize(j.size());  // sized once, so fix-ups may hold element addresses
+        for (size_t i = 0; i < j.size(); ++i)
+            if (!FieldCodec<T>::Read(j[i], v[i], ctx)) return false;
+        return true;
+    }
+    static Json Write(const std::vector<T>& v, const SaveContext& ctx) {
+        Json a = Json::array();
+        for (const auto& e : v) a.push_back(FieldCodec<T>::Write(e, ctx));
+        return a;
+    }
+    static void Copy(const std::vector<T>& s, std::vector<T>& d, const CopyContext& ctx) {
+        d.clear();
+        d.resize(s.size());
+        for (size_t i = 0; i < s.size(); ++i) FieldCodec<T>::Copy(s[i], d[i], ctx);
+    }
+};
+
+template <class T>
+concept HasFieldList = requires(FieldList<T>& f) { T::Fields(f); };
+
+// Plain records with their own field list (a pair of object lists, a curve key) nest as objects.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<HasFieldList<T> && !std::is_base_of_v<Component, T>>> {
+    static bool Read(const Json& j, T& v, LoadContext& ctx);
+    static Json Write(const T& v, const SaveContext& ctx);
+    static void Copy(const T& s, T& d, const CopyContext& ctx);
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "platform/engine/resources.h"
+
+#include <cctype>
+#include <fstream>
+
+#include "platform/engine/log.h"
+
+namespace engine {
+namespace {
+std::filesystem::path& RootPath() {
+    static std::filesystem::path root = "assets";
+    return root;
+}
+}  // namespace
+
+void Resources::SetRoot(std::filesystem::path root) {
+    RootPath() = std::move(root);
+    Cache().clear();
+}
+
+const std::filesystem::path& Resources::Root() { return RootPath(); }
+
+std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>>& Resources::Cache() {
+    static std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>> cache;
+    return cache;
+}
+
+std::filesystem::path Resources::FileFor(std::string_view resourcePath, std::string_view extension) {
+    std::string rel(resourcePath);
+    size_t slash = rel.find('/');
+    size_t end = slash == std::string::npos ? rel.size() : slash;
+    for (size_t i = 0; i < end; ++i) rel[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(rel[i])));
+    return RootPath() / (rel + std::string(extension));
+}
+
+bool Resources::Exists(std::string_view resourcePath) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FileFor(resourcePath), ec);
+}
+
+std::shared_ptr<const nlohmann::ordered_json> Resources::LoadJson(std::string_view resourcePath) {
+    auto& cache = Cache();
+    if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+    // Resource paths come from data; refuse anything that could climb out of the assets folder.
+    if (resourcePath.empty() || resourcePath.find("..") != std::string_view::npos || resourcePath.front() == '/') {
+        Log::Error("RESOURCES: refused resource path '" + std::string(resourcePath) + "'");
+        return nullptr;
+    }
+    std::filesystem::path file = FileFor(resourcePath);
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("RESOURCES: missing " + std::string(resourcePath));
+        return nullptr;
+    }
+    auto doc = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (doc.is_discarded()) {
+        Log::Error("RESOURCES: " + std::string(resourcePath) + " is not valid JSON");
+        return nullptr;
+    }
+    auto shared = std::make_shared<const nlohmann::ordered_json>(std::move(doc));
+    cache.emplace(std::string(resourcePath), shared);
+    return shared;
+}
+
+void Resources::UnloadUnused() {
+    std::erase_if(Cache(), [](auto& kv) { return kv.second.use_count() == 1; });
+}
+
+}  // namespace engine

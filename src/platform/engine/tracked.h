@@ -1,0 +1,48 @@
+#pragma once
+// Lifetime tracking for scene objects and components: code keeps `Ref<T>` handles, which read as
+// null once the thing they name has been destroyed, instead of raw pointers that would dangle.
+
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+class Tracked {
+public:
+    Tracked() : _cell(std::make_shared<Tracked*>(this)) {}
+    virtual ~Tracked() { *_cell = nullptr; }
+    Tracked(const Tracked&) = delete;
+    Tracked& operator=(const Tracked&) = delete;
+
+    const std::shared_ptr<Tracked*>& Cell() const { return _cell; }
+
+private:
+    std::shared_ptr<Tracked*> _cell;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(T* p) : _cell(p ? static_cast<const Tracked*>(p)->Cell() : nullptr) {}  // NOLINT
+
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
+
+    T* Get() const {
+        if (!_cell || !*_cell) return nullptr;
+        return dynamic_cast<T*>(*_cell);
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(const T* p) const { return Get() == p; }
+    void Reset() { _cell.reset(); }
+
+private:
+    std::shared_ptr<Tracked*> _cell;
+};
+
+}  // namespace engine
