@@ -60,6 +60,9 @@ public:
     void RemoveSystem(System* system);
 
     void Tick(float dt);  // one whole frame
+    // Runs the before-first-frame hooks that are due, without advancing time: start-up uses it to
+    // finish the launch sequence before acting on the command line.
+    void StartPending() { RunPendingStarts(); }
     void RunFrames(int frames, float dt) {
         for (int i = 0; i < frames; ++i) Tick(dt);
     }

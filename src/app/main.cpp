@@ -1,0 +1,97 @@
+// drommeldash: the game, in a window or headless.
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/data_folder.h"
+#include "app/options.h"
+#include "core/component_types.h"
+#include "core/game_controller.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
+#include "platform/services/analytics.h"
+#include "platform/store/prefs_store.h"
+#include "save/prefs.h"
+#include "ui/ui_controller.h"
+
+namespace {
+
+constexpr float HeadlessFrameTime = 1.0f / 60.0f;
+constexpr double DefaultHeadlessSeconds = 5.0;
+
+bool OpenDataFolder(const std::filesystem::path& folder) {
+    auto store = store::PrefsStore::Open(folder / "prefs.sqlite3");
+    if (!store) {
+        engine::Log::Error("PREFS: running on an in-memory store; nothing will be kept");
+        store = store::PrefsStore::OpenInMemory();
+    }
+    game::Prefs::Use(std::move(store));
+    services::Analytics::Use(std::make_unique<services::JsonLinesAnalytics>(folder / "analytics.jsonl"));
+    return true;
+}
+
+void StartLevel(int level) {
+    auto* gc = game::GameController::instance;
+    if (!gc) {
+        engine::Log::Error("START: the scene has no GameController; --level ignored");
+        return;
+    }
+    if (auto* ui = game::UIController::instance) {
+        ui->HideMainMenu();
+        if (ui->gamePlay) ui->gamePlay->OnOpen();
+    }
+    gc->LoadLevel(level);
+}
+
+void DumpPrefs() {
+    for (const auto& e : game::Prefs::Get().All()) std::cout << e.key << '\t' << e.type << '\t' << e.value << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "drommeldash: %s\n%s", parsed.error.c_str(), app::Usage());
+        return 2;
+    }
+    const app::Options& opt = parsed.options;
+    if (opt.help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    if (!opt.headless) {
+        std::fprintf(stderr, "drommeldash: the window is not available in this build; run with --headless\n");
+        return 1;
+    }
+
+    OpenDataFolder(app::DataFolder(opt.dataDir));
+    engine::Resources::SetRoot(app::AssetsFolder());
+    engine::Layers::LoadFile(engine::Resources::Root() / "settings" / "layers.json");
+    engine::Screen::Set(opt.width, opt.height);
+    game::RegisterComponentTypes();
+
+    int status = 0;
+    {
+        engine::Scene scene;
+        if (!scene.LoadSceneFile("Scenes/Main")) {
+            engine::Log::Error("START: the main scene could not be loaded");
+            return 1;
+        }
+        // Creation hooks ran while loading; the before-first-frame hooks finish the launch.
+        scene.StartPending();
+        if (opt.level) StartLevel(*opt.level);
+
+        double seconds = opt.seconds.value_or(DefaultHeadlessSeconds);
+        scene.RunFor(static_cast<float>(seconds), HeadlessFrameTime);
+
+        if (opt.dumpScene) std::cout << scene.DumpJson() << '\n';
+    }
+    if (opt.dumpPrefs) DumpPrefs();
+    return status;
+}

@@ -1,0 +1,90 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+bool ParseInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out) && out >= 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: drommeldash [options]\n"
+           "  --headless          no window; fixed frame time 1/60 s, as fast as it can\n"
+           "  --data-dir DIR      where the preferences store and other files live\n"
+           "  --level N           start straight in level N (1..80; others are clamped)\n"
+           "  --seconds S         stop after S seconds of game time (headless default: 5)\n"
+           "  --size WxH          window or off-screen size in pixels (default 540x960)\n"
+           "  --dump-prefs        at exit, print every stored key as key<TAB>type<TAB>value\n"
+           "  --dump-scene        at exit, print the live scene as JSON\n"
+           "  --help              this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--dump-prefs") {
+            o.dumpPrefs = true;
+        } else if (a == "--dump-scene") {
+            o.dumpScene = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return r;
+            if (o.dataDir.empty()) r.error = "--data-dir needs a folder";
+        } else if (a == "--level") {
+            int n = 0;
+            if (!value(v)) return r;
+            if (!ParseInt(v, n)) r.error = "--level needs a whole number, not '" + v + "'";
+            o.level = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) return r;
+            if (!ParseSeconds(v, s)) r.error = "--seconds needs a number of seconds, not '" + v + "'";
+            o.seconds = s;
+        } else if (a == "--size") {
+            if (!value(v)) return r;
+            if (!ParseSize(v, o.width, o.height)) r.error = "--size needs WIDTHxHEIGHT, not '" + v + "'";
+        } else {
+            r.error = "unknown option '" + a + "'";
+        }
+        if (!r.error.empty()) return r;
+    }
+    return r;
+}
+
+}  // namespace app

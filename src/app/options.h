@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the drommeldash program.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;  // empty: the user's data folder
+    std::optional<int> level;
+    std::optional<double> seconds;
+    bool dumpPrefs = false;
+    bool dumpScene = false;
+    int width = 540;
+    int height = 960;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace app

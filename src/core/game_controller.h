@@ -1,0 +1,71 @@
+#pragma once
+// The game flow: the list of 80 levels and their progress, loading and destroying the level
+// instance, moving progress on after a win or skip, and turning a win or a loss into the
+// end-of-level sequence.
+
+#include <string>
+#include <vector>
+
+#include "core/level.h"
+#include "core/level_data.h"
+#include "objects/effect_complete.h"
+#include "platform/engine/field_list.h"
+#include "platform/ui/canvas_scaler.h"
+
+namespace game {
+
+class MainLevel;
+
+class GameController : public engine::Component {
+public:
+    enum class State { Menu = 0, Play = 1 };
+
+    static GameController* instance;
+    static constexpr const char* LevelPath = "Levels/Level_";
+
+    // Designer fields.
+    engine::Ref<engine::Object> levelParent;
+    engine::Ref<EffectComplete> effectComplete;
+    engine::Ref<gui::CanvasScaler> canvasScaler;
+    engine::Ref<gui::CanvasScaler> captureCanvasScaler;
+    bool unlockAllLevel = false;
+
+    static void Fields(engine::FieldList<GameController>& f) {
+        f.Add("levelParent", &GameController::levelParent).Add("effectComplete", &GameController::effectComplete);
+        f.Add("canvasScaler", &GameController::canvasScaler);
+        f.Add("captureCanvasScaler", &GameController::captureCanvasScaler);
+        f.Add("unlockAllLevel", &GameController::unlockAllLevel);
+    }
+
+    // Run-time state.
+    State currentState = State::Menu;
+    engine::Ref<Level> currentLevel;
+    engine::Ref<engine::Object> currentLevelObject;
+    int currentLevelID = 1;
+    std::vector<LevelData> levels;
+
+    void LoadLevel(int id);
+    void DestroyLevel();
+    void NextLevelData();
+    void NextLevel() { LoadLevel(currentLevelID); }
+    void ReloadLevel() { LoadLevel(currentLevelID); }
+    void DoWin();
+    void DoLose();
+
+    MainLevel* CurrentMainLevel() const;
+    float CurrentScreenAspect() const;
+    bool LargeScreen() const { return CurrentScreenAspect() > 1.0f; }
+    static float Round(float value, int digits);
+    void CapturePose2WhenWin();
+    void PlaySoundHint();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void InitLevel();
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// Two designer lists of objects switched together at the end of a level: the shows come on,
+// then the hides go off (so an object in both lists ends inactive).
+
+#include <vector>
+
+#include "platform/engine/field_list.h"
+
+namespace game {
+
+class ShowHide : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Object>> objShows;
+    std::vector<engine::Ref<engine::Object>> objHides;
+
+    static void Fields(engine::FieldList<ShowHide>& f) {
+        f.Add("objShows", &ShowHide::objShows).Add("objHides", &ShowHide::objHides);
+    }
+
+    void ShowHideObjs() {
+        for (auto& o : objShows)
+            if (o) o->SetActive(true);
+        for (auto& o : objHides)
+            if (o) o->SetActive(false);
+    }
+};
+
+}  // namespace game

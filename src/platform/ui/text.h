@@ -1,0 +1,23 @@
+#pragma once
+// A line of UI text with its size, colour and alignment.
+
+#include <string>
+
+#include "platform/engine/field_list.h"
+
+namespace gui {
+
+class Text : public engine::Component {
+public:
+    std::string text;
+    int fontSize = 48;
+    engine::Color color = engine::Color::White();
+    int alignment = 0;  // -1 left, 0 centre, 1 right
+
+    static void Fields(engine::FieldList<Text>& f) {
+        f.Add("text", &Text::text).Add("fontSize", &Text::fontSize).Add("color", &Text::color);
+        f.Add("alignment", &Text::alignment);
+    }
+};
+
+}  // namespace gui

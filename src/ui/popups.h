@@ -1,0 +1,36 @@
+#pragma once
+// The screens the game controller opens at the end of a level and on the first levels. Their
+// animations and buttons arrive with the screens themselves; here they open and close.
+
+#include "platform/engine/field_list.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+class WinPopup : public engine::Component {
+public:
+    // Opens the pop-up and moves the progress on (the controller's NextLevelData).
+    void OnOpen();
+};
+
+class LosePopup : public engine::Component {
+public:
+    void OnOpen() { GetObject().SetActive(true); }
+};
+
+class TutorialPopup : public engine::Component {
+public:
+    void OnOpen() { GetObject().SetActive(true); }
+    void OnClose() { GetObject().SetActive(false); }
+};
+
+class GamePlay : public engine::Component {
+public:
+    engine::Ref<gui::Text> levelName;
+
+    static void Fields(engine::FieldList<GamePlay>& f) { f.Add("levelName", &GamePlay::levelName); }
+
+    void OnOpen();
+};
+
+}  // namespace game
