@@ -14,6 +14,7 @@ Scene::~Scene() {
     _tearingDown = true;
     for (auto& root : _roots) Lifecycle::TearDown(*root);
     _roots.clear();
+    while (!_extensions.empty()) _extensions.pop_back();
 }
 
 Object* Scene::CreateObject(std::string name, Object* parent) {

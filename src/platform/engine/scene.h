@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +58,23 @@ public:
         return nullptr;
     }
 
+    // Per-scene singletons of engine modules (the physics world, the tween system): made on first
+    // use as T(Scene&), destroyed with the scene after its objects, in reverse order of creation.
+    template <class T>
+    T& Extension() {
+        if (T* found = FindExtension<T>()) return *found;
+        auto made = std::make_shared<T>(*this);
+        T* raw = made.get();
+        _extensions.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return *raw;
+    }
+    template <class T>
+    T* FindExtension() const {
+        for (auto& [type, ext] : _extensions)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(ext.get());
+        return nullptr;
+    }
+
     void AddSystem(System* system);
     void RemoveSystem(System* system);
 
@@ -96,6 +115,7 @@ private:
     std::vector<Ref<Object>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<System*> _systems;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _extensions;
     bool _tearingDown = false;
 };
 

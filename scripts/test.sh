@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: once in the optimised build and once
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs="$(nproc 2>/dev/null || echo 2)"
+for preset in default debug; do
+  echo "== $preset build"
+  bash scripts/build.sh "$preset"
+  echo "== $preset tests"
+  ctest --preset "$preset" -j "$jobs"
+done
