@@ -136,6 +136,9 @@ void GameController::NextLevelData() {
 void GameController::DoWin() {
     if (!currentLevel || currentState == State::Menu) return;
     currentState = State::Menu;
+    // The win pop-up moves currentLevelID on; a level whose end animation takes no time runs the
+    // callback inside Win, so the report below must not read the advanced number.
+    const int wonLevel = currentLevelID;
     if (effectComplete) effectComplete->PlayEffect();
     currentLevel->Win([this] {
         UIController* ui = UIController::instance;
@@ -145,7 +148,7 @@ void GameController::DoWin() {
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioClip(SoundManager::Instance->win);
     EventDispacher<>::Dispatch(EventName::OnWinOrLose);
     if (UIController::instance && UIController::instance->tutorialPopup) UIController::instance->tutorialPopup->OnClose();
-    if (Bridge::instance) Bridge::instance->SendEventCompleteLevel(currentLevelID);
+    if (Bridge::instance) Bridge::instance->SendEventCompleteLevel(wonLevel);
 }
 
 void GameController::DoLose() {
