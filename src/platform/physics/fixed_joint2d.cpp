@@ -1,0 +1,42 @@
+#include "platform/physics/fixed_joint2d.h"
+
+#include <algorithm>
+
+#include <box2d/box2d.h>
+
+#include "platform/physics/box2d_bridge.h"
+
+namespace physics {
+
+void FixedJoint2D::Fields(engine::FieldList<FixedJoint2D>& f) {
+    f.Include<AnchoredJoint2D>()
+        .Add("frequency", &FixedJoint2D::_frequency)
+        .Add("dampingRatio", &FixedJoint2D::_dampingRatio);
+}
+
+b2Joint* FixedJoint2D::Make(b2World& world, b2Body* own, b2Body* other) {
+    Vec2 ownAnchor, otherAnchor;
+    WorldAnchors(ownAnchor, otherAnchor);
+    b2WeldJointDef def;
+    def.bodyA = other;
+    def.bodyB = own;
+    def.localAnchorA = other->GetLocalPoint(ToB2(otherAnchor));
+    def.localAnchorB = own->GetLocalPoint(ToB2(ownAnchor));
+    def.referenceAngle = own->GetAngle() - other->GetAngle();
+    if (_frequency > 0)
+        b2AngularStiffness(def.stiffness, def.damping, _frequency, std::max(0.0f, _dampingRatio), other, own);
+    def.collideConnected = EnableCollision();
+    return world.CreateJoint(&def);
+}
+
+void FixedJoint2D::SetFrequency(float hertz) {
+    _frequency = hertz;
+    Recreate();
+}
+
+void FixedJoint2D::SetDampingRatio(float ratio) {
+    _dampingRatio = ratio;
+    Recreate();
+}
+
+}  // namespace physics
