@@ -2,18 +2,21 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/data_folder.h"
 #include "app/options.h"
-#include "core/component_types.h"
+#include "app/pointer_script.h"
+#include "core/game_boot.h"
 #include "core/game_controller.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
+#include "platform/physics/physics_world.h"
 #include "platform/services/analytics.h"
 #include "platform/store/prefs_store.h"
 #include "save/prefs.h"
@@ -70,21 +73,31 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    app::PointerScriptParse script;
+    if (!opt.script.empty()) {
+        script = app::LoadPointerScript(opt.script);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "drommeldash: SCRIPT: %s\n", script.error.c_str());
+            return 2;
+        }
+    }
+
     OpenDataFolder(app::DataFolder(opt.dataDir));
-    engine::Resources::SetRoot(app::AssetsFolder());
-    engine::Layers::LoadFile(engine::Resources::Root() / "settings" / "layers.json");
+    game::PrepareAssets(app::AssetsFolder());
     engine::Screen::Set(opt.width, opt.height);
-    game::RegisterComponentTypes();
 
     int status = 0;
     {
         engine::Scene scene;
+        game::PrepareScene(scene);
         if (!scene.LoadSceneFile("Scenes/Main")) {
             engine::Log::Error("START: the main scene could not be loaded");
             return 1;
         }
         // Creation hooks ran while loading; the before-first-frame hooks finish the launch.
         scene.StartPending();
+        std::unique_ptr<app::PointerScriptPlayer> player;
+        if (!opt.script.empty()) player = std::make_unique<app::PointerScriptPlayer>(scene, std::move(script.events));
         if (opt.level) StartLevel(*opt.level);
 
         double seconds = opt.seconds.value_or(DefaultHeadlessSeconds);

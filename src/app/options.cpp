@@ -36,6 +36,7 @@ const char* Usage() {
            "  --level N           start straight in level N (1..80; others are clamped)\n"
            "  --seconds S         stop after S seconds of game time (headless default: 5)\n"
            "  --size WxH          window or off-screen size in pixels (default 540x960)\n"
+           "  --script FILE       scripted pointer: lines 'T press|move|release X Y' (game seconds, world units)\n"
            "  --dump-prefs        at exit, print every stored key as key<TAB>type<TAB>value\n"
            "  --dump-scene        at exit, print the live scene as JSON\n"
            "  --help              this text\n";
@@ -76,6 +77,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (!ParseSeconds(v, s)) r.error = "--seconds needs a number of seconds, not '" + v + "'";
             o.seconds = s;
+        } else if (a == "--script") {
+            if (!value(o.script)) return r;
+            if (o.script.empty()) r.error = "--script needs a file";
         } else if (a == "--size") {
             if (!value(v)) return r;
             if (!ParseSize(v, o.width, o.height)) r.error = "--size needs WIDTHxHEIGHT, not '" + v + "'";

@@ -14,6 +14,7 @@ struct Options {
     std::optional<double> seconds;
     bool dumpPrefs = false;
     bool dumpScene = false;
+    std::string script;  // scripted pointer input; empty for none
     int width = 540;
     int height = 960;
     bool help = false;

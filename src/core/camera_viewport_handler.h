@@ -1,25 +1,35 @@
 #pragma once
-// Keeps the camera's launch position and size and restores them at every level load.
+// Fits the game camera to the screen once at launch (a screen narrower than 9:16 keeps the
+// designed width visible) and restores the camera's launch position and size at every level load.
 
 #include "platform/engine/field_list.h"
+#include "platform/render/camera.h"
 
 namespace game {
 
 class CameraViewportHandler : public engine::Component {
 public:
     static CameraViewportHandler* Instance;
+    static constexpr float DesignedAspect = 0.5625f;  // 9:16
 
+    engine::Ref<render::Camera> mainCamera;
+
+    static void Fields(engine::FieldList<CameraViewportHandler>& f) {
+        f.Add("mainCamera", &CameraViewportHandler::mainCamera);
+    }
+
+    // Run-time state, taken at launch and never changed afterwards.
+    float scaleheight = 1;
     float originalOrthor = 0;
     engine::Vec3 originalPos;
 
-    void ResetToOriginal() { GetTransform().SetPosition(originalPos); }
+    void ResetToOriginal();
+    void ZoomAndMove(engine::Vec3 target);
 
 protected:
-    void Awake() override { Instance = this; }
-    void Start() override { originalPos = GetTransform().Position(); }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

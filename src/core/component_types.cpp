@@ -5,9 +5,41 @@
 #include "core/game_controller.h"
 #include "core/main_level.h"
 #include "core/prediction_manager.h"
+#include "objects/delay_animation.h"
 #include "objects/effect_complete.h"
+#include "objects/fx_hit.h"
+#include "objects/object_pool_manager.h"
+#include "objects/pool.h"
+#include "objects/set_skeleton_alpha_zero.h"
 #include "objects/show_hide.h"
+#include "objects/show_hide_on_enable.h"
+// Shooting core.
+#include "core/bullet.h"
+#include "core/charactor.h"
+#include "core/charactor_stun.h"
+#include "core/hint.h"
+#include "core/input_manager.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+// Zombies.
+#include "actors/controller_2d.h"
+#include "actors/throwing_zombie.h"
+#include "actors/zombie.h"
+#include "actors/zombie_collision.h"
+#include "actors/zombie_movement.h"
+// Hostage and ragdolls.
+#include "actors/charactor_collision.h"
+#include "actors/girl.h"
+#include "actors/girl_ragdoll.h"
+#include "actors/girl_ragdoll_part.h"
+#include "actors/lose_place.h"
+#include "actors/skeleton_ragdoll.h"
+#include "actors/target.h"
+#include "actors/zombie_ragdoll.h"
+#include "actors/zombie_ragdoll_part.h"
 #include "platform/engine/registry.h"
+#include "platform/physics/register_components.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/text.h"
 #include "services/bridge.h"
@@ -18,6 +50,33 @@ namespace game {
 
 void RegisterComponentTypes() {
     auto& r = engine::Registry::Instance();
+    // Shooting core.
+    r.Register<Charactor>("Charactor");
+    r.Register<CharactorStun>("CharactorStun");
+    r.Register<Bullet>("Bullet");
+    r.Register<BulletCollisionStick>("BulletCollisionStick");
+    r.Register<Hint>("Hint");
+    r.Register<InputManager>("InputManager");
+    r.Register<followCamera>("followCamera");
+    r.Register<render::Camera>("Camera");
+    r.Register<render::LineRenderer>("LineRenderer");
+    r.Register<anim::SkeletonAnimation>("SkeletonAnimation");
+    // Zombies.
+    r.Register<Zombie>("Zombie");
+    r.Register<ThrowingZombie>("ThrowingZombie");
+    r.Register<ZombieMovement>("ZombieMovement");
+    r.Register<ZombieCollision>("ZombieCollision");
+    r.Register<Controller2D>("Controller2D");
+    // Hostage and ragdolls.
+    r.Register<Girl>("Girl");
+    r.Register<CharactorCollision>("CharactorCollision");
+    r.Register<LosePlace>("LosePlace");
+    r.Register<Target>("Target");
+    r.Register<ZombieRagdoll>("ZombieRagdoll");
+    r.Register<ZombieRagdollPart>("ZombieRagdollPart");
+    r.Register<GirlRagdoll>("GirlRagdoll");
+    r.Register<GirlRagdollPart>("GirlRagdollPart");
+    r.Register<SkeletonRagdoll>("SkeletonRagdoll");
     // Engine layer.
     r.Register<gui::CanvasScaler>("CanvasScaler");
     r.Register<gui::Text>("Text");
@@ -31,6 +90,15 @@ void RegisterComponentTypes() {
     // Level objects.
     r.Register<ShowHide>("ShowHide");
     r.Register<EffectComplete>("EffectComplete");
+    r.Register<ShowHideOnEnable>("ShowHideOnEnable");
+    r.Register<FXHit>("FXHit");
+    r.Register<DelayAnimation>("DelayAnimation");
+    r.Register<SetSkeletonAlphaZero>("SetSkeletonAlphaZero");
+    r.Register<ObjectPoolManager>("ObjectPoolManager");
+    r.Register<Pool>("Pool");
+    r.Register<render::ParticleSystem>("ParticleSystem");
+    // Level geometry and every actor template are made of these; registering twice is harmless.
+    physics::RegisterComponents();
     // Audio.
     r.Register<SoundManager>("SoundManager");
     // Screens.

@@ -14,6 +14,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
+#include "platform/input/pointer_input.h"
 #include "save/section_settings.h"
 #include "services/bridge.h"
 #include "ui/ui_controller.h"
@@ -24,7 +25,8 @@ GameController* GameController::instance = nullptr;
 
 void GameController::Awake() {
     instance = this;
-    // Multi-touch stays off: only the primary pointer drives the game (see the input layer).
+    // Only the primary pointer drives the game.
+    input::PointerInput::Of(GetScene()).SetMultiTouchEnabled(false);
     InitLevel();
     currentLevelID = SectionSettings::CurrentLevel();
 }

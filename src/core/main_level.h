@@ -1,14 +1,47 @@
 #pragma once
-// The shooter level: the one concrete level. Aiming, the win check and its end sequence arrive
-// with the shooting core.
+// The shooter level, the one concrete level: turns the player's touch into aiming and firing each
+// frame, decides the win when every listed zombie is dead, and runs the level's end sequence.
+
+#include <vector>
 
 #include "core/level.h"
 
 namespace game {
 
+class Charactor;
+class Zombie;
+
 class MainLevel : public Level {
 public:
-    static void Fields(engine::FieldList<MainLevel>& f) { f.Include<Level>(); }
+    // Designer fields.
+    engine::Ref<Charactor> charactor;
+    std::vector<engine::Ref<Zombie>> zombies;  // all must die for the win; others do not count
+
+    static void Fields(engine::FieldList<MainLevel>& f);
+
+    // Run-time state.
+    bool IsMousePressed = false;
+    engine::Vec2 startPoint;
+    engine::Vec3 endPoint;
+    engine::Vec2 initialDirection;
+    engine::Vec2 direction;
+    bool IsShoot = false;
+
+    void OnStart() override;
+    void OnUpdate() override;
+    void Win(Callback callback) override;
+    void Lose(Callback callback) override;
+
+    // Called by every zombie death.
+    void CheckWin();
+    // The point LineDist from the fire point at that angle.
+    engine::Vec3 DirFromAngle(float angleInDegree) const;
+    void Shoot();
+
+private:
+    void AimUpdate(engine::Vec2 d);
+    void HideAim();
+    void EndSequence(Callback callback);
 };
 
 }  // namespace game

@@ -1,8 +1,15 @@
 #pragma once
-// Draws the aim line and the hint line. The path computation and drawing arrive with the
-// shooting core; for now it only answers the level-load reset.
+// Draws the aim line: from the fire point a ray reflects off every wall, stops at the first
+// target, and the first 3 units of that path are drawn with a marker just beyond. The unclipped
+// path also gives the shot its launch point and direction. A second line shows hints.
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/field_list.h"
+#include "platform/physics/physics_types.h"
+#include "platform/render/line_renderer.h"
 
 namespace game {
 
@@ -10,8 +17,39 @@ class PredictionManager : public engine::Component {
 public:
     static PredictionManager* instance;
 
+    static constexpr float StartOffset = 0.01f;
+    static constexpr float RayLength = 200.0f;
+    static constexpr int MaxRays = 100;
+    static constexpr float ShortestEndPiece = 0.15f;  // a last drawn piece this short or shorter is dropped
+    static constexpr float MarkerOffset = 0.2f;
+
+    // Designer fields.
+    engine::Ref<render::LineRenderer> line;
+    engine::Ref<render::LineRenderer> lineHint;
+    engine::Ref<engine::Object> target;
+    std::string lineMask = "Wall";
+
+    static void Fields(engine::FieldList<PredictionManager>& f) {
+        f.Add("line", &PredictionManager::line).Add("lineHint", &PredictionManager::lineHint);
+        f.Add("target", &PredictionManager::target).Add("lineMask", &PredictionManager::lineMask);
+    }
+
+    // Run time: the unclipped path of the latest computation, and its latest ray result.
+    std::vector<engine::Vec3> lineList;
+    std::optional<physics::RaycastHit2D> hit;
+
+    // Computes the path from bulletPos along the unit direction, draws its first 3 units and places
+    // and activates the target marker.
+    void DirectionLine(engine::Vec2 direction, engine::Object* bulletPos);
+    void ActiveLine();
+    void ResetLine();
+    void HideLine();
     // Both lines empty, aim line shown, hint line hidden: every level load starts so.
-    void ResetHint() {}
+    void ResetHint();
+    void ShowHintLine();
+    void AddLineHintPoint(engine::Vec3 point);
+    // The first 3 units of a path; a last piece of 0.15 or less is dropped rather than drawn.
+    static std::vector<engine::Vec3> ReduceListVecs(const std::vector<engine::Vec3>& vecs);
 
 protected:
     void Awake() override { instance = this; }

@@ -1,12 +1,22 @@
 #pragma once
-// Small operations the whole game calls: delayed actions hosted by a component, and the
-// physics-layer mask test. The animation, colour and pointer-over-UI helpers live beside the
-// layers they need (core/utility_anim.h, core/utility_ui.h).
+// Small operations the whole game calls: delayed actions hosted by a component, the
+// physics-layer mask test, skeleton look-ups and tint tweens, and whether the pointer is over the
+// UI. The skeleton and UI helpers are defined beside the layers they need (utility_anim.cpp,
+// utility_ui.cpp).
 
 #include <functional>
+#include <string_view>
 
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 #include "platform/engine/routine.h"
+
+namespace anim {
+class SkeletonAnimation;
+}
+namespace engine {
+class Scene;
+}
 
 namespace game {
 
@@ -24,6 +34,23 @@ public:
     // True when bit (layer mod 32) of the mask is set, read as a signed 32-bit value: so layer
     // 31 never counts.
     static bool IsLayerInMask(unsigned mask, int layer);
+
+    // Seconds of the named animation; 0 (with the runtime's error line) when it is missing.
+    static float GetAnimationDuration(const anim::SkeletonAnimation* skeletonAnim, std::string_view animationName);
+    // Time of the first key of the named event (event timelines in stored order, then their keys);
+    // 0 when the animation has none, so a Delay on it fires in the next frame.
+    static float GetAnimationEventTime(const anim::SkeletonAnimation* skeletonAnim, std::string_view animationName,
+                                       std::string_view eventName);
+    // Tweens the whole skeleton's tint from its current value to endValue on the scene's tweens.
+    // The skeleton component is the tween target, so killing its tweens stops it.
+    static void DOColor(anim::SkeletonAnimation* target, engine::Color endValue, float duration);
+
+    // The UI's ray cast at a screen point (pixels): true when an element that takes ray casts lies
+    // under it. The UI layer installs it; with none installed no UI catches the pointer.
+    using UiRaycast = std::function<bool(engine::Scene&, engine::Vec2 screen)>;
+    static void SetUiRaycast(UiRaycast raycast);
+    // True when the primary pointer lies over a UI element that takes ray casts.
+    static bool CheckTouchUI(engine::Scene& scene);
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/component_types.h"
+#include "core/game_boot.h"
 #include "core/game_controller.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/log.h"
@@ -25,10 +25,8 @@ protected:
     static constexpr float FrameTime = 1.0f / 60.0f;
 
     void SetUp() override {
-        engine::Resources::SetRoot(DD_ASSETS_DIR);
-        ASSERT_TRUE(engine::Layers::LoadFile(engine::Resources::Root() / "settings" / "layers.json"));
+        ASSERT_TRUE(PrepareAssets(DD_ASSETS_DIR));
         engine::Screen::Set(540, 960);  // the default window: 16:9 portrait
-        RegisterComponentTypes();
         Prefs::Use(store::PrefsStore::OpenInMemory());
     }
 
@@ -44,6 +42,7 @@ protected:
     void Boot() {
         scene.reset();
         scene = std::make_unique<engine::Scene>();
+        PrepareScene(*scene);
         ASSERT_TRUE(scene->LoadSceneFile("Scenes/Main"));
         scene->StartPending();
         ASSERT_NE(GameController::instance, nullptr);

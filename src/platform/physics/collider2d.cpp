@@ -265,6 +265,8 @@ Bounds2D Collider2D::GetBounds() const {
     }
     b2Transform xf = CurrentTransform(Owner());
     b2AABB box;
+    box.lowerBound.SetZero();  // set by the first shape; zeroed so the optimiser sees it defined
+    box.upperBound.SetZero();
     bool first = true;
     for (b2Fixture* f : _fixtures) {
         const b2Shape* shape = f->GetShape();

@@ -32,10 +32,11 @@ void Erase(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-// Box2D destroys the joints of a body it destroys; the joint components hear of it here.
+// Box2D destroys the joints of a body it destroys; the joint components hear of it here. They
+// stay registered with the world, so their own destruction still unregisters them.
 struct PhysicsWorld::Listeners : b2DestructionListener {
     void SayGoodbye(b2Joint* joint) override {
-        if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) j->Forget();
+        if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) j->JointGone();
     }
     void SayGoodbye(b2Fixture*) override {}  // colliders always remove their own fixtures first
 };

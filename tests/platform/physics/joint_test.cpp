@@ -57,6 +57,10 @@ TEST_F(PhysicsTest, HingeKeepsBodiesTogetherWithinLimitsAndGoesWithItsBody) {
     EXPECT_FALSE(knee->IsCreated()) << "the joint goes with the connected body";
     scene.RunFor(1.5f);
     EXPECT_LT(lower->GetTransform().Position().y, -5.0f) << "and the lower part falls";
+
+    // The joint Box2D dropped still leaves the world cleanly when its own object goes.
+    scene.Destroy(lower);
+    scene.Tick(Frame);
 }
 
 TEST_F(PhysicsTest, DistanceJointHoldsLengthAndJointsComeFromTemplates) {

@@ -1,0 +1,35 @@
+#pragma once
+// Designer records of what a surviving hit knocks off a zombie: on hit number IdHit (counted from
+// 1, every source of damage counts) each listed piece is spawned at a bone, flies off, and its slot
+// is emptied on the skeleton.
+
+#include <string>
+#include <vector>
+
+#include "objects/object_template.h"
+#include "platform/engine/field_list.h"
+
+namespace game {
+
+struct HitAttribute {
+    std::string SlotToHide;     // skeleton slot whose attachment disappears
+    ObjectTemplate objToSpawn;  // the detached piece; it must carry a body
+    std::string boneToSpawn;    // bone the piece is placed at
+
+    static void Fields(engine::FieldList<HitAttribute>& f) {
+        f.Add("SlotToHide", &HitAttribute::SlotToHide)
+            .Add("objToSpawn", &HitAttribute::objToSpawn)
+            .Add("boneToSpawn", &HitAttribute::boneToSpawn);
+    }
+};
+
+struct ZombieHitAttribute {
+    int IdHit = 0;
+    std::vector<HitAttribute> AttachmentsToHide;
+
+    static void Fields(engine::FieldList<ZombieHitAttribute>& f) {
+        f.Add("IdHit", &ZombieHitAttribute::IdHit).Add("AttachmentsToHide", &ZombieHitAttribute::AttachmentsToHide);
+    }
+};
+
+}  // namespace game

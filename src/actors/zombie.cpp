@@ -1,0 +1,207 @@
+#include "actors/zombie.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actors/charactor_collision.h"
+#include "actors/figure_death.h"
+#include "actors/girl.h"
+#include "actors/hit_effect.h"
+#include "actors/zombie_movement.h"
+#include "actors/zombie_partners.h"
+#include "actors/zombie_ragdoll.h"
+#include "audio/sound_manager.h"
+#include "core/bullet.h"
+#include "core/game_controller.h"
+#include "core/main_level.h"
+#include "core/utility.h"
+#include "objects/show_hide.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/engine/scene.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/rigidbody2d.h"
+
+namespace game {
+namespace {
+
+constexpr const char* ReverseTag = "ReverseDirection";
+constexpr float TintTime = 0.1f;
+constexpr float TintHold = 0.25f;
+constexpr float PieceInterval = 0.1f;
+constexpr engine::Vec2 PieceForce{100, 20};
+constexpr float PieceTorque = 3;
+
+}  // namespace
+
+void Zombie::Fields(engine::FieldList<Zombie>& f) {
+    // "type" names the component in data, so the kind of enemy is stored as "zombieType".
+    f.Add("zombieType", &Zombie::type).Add("_hitPoint", &Zombie::_hitPoint).Add("_isMove", &Zombie::_isMove);
+    f.Add("_movement", &Zombie::_movement).Add("_hitAttributes", &Zombie::_hitAttributes);
+    f.Add("_hitRagdoll", &Zombie::_hitRagdoll).Add("_hitColor", &Zombie::_hitColor);
+    f.Add("SkeletonAnim", &Zombie::SkeletonAnim).Add("_attackAnim", &Zombie::_attackAnim);
+}
+
+void Zombie::OnStart() {
+    if (_isMove) StartMove();
+}
+
+void Zombie::StartMove() {
+    if (!_movement) return;
+    FaceDirection(_movement->MoveSpeed);
+    _movement->IsMoving = true;
+}
+
+void Zombie::StopMove() {
+    if (_movement) _movement->IsMoving = false;
+    _isMove = false;
+}
+
+void Zombie::FaceDirection(float speed) { GetTransform().SetFacing(speed < 0 ? -1.0f : 1.0f); }
+
+bool Zombie::IsBulletStick(const Bullet* bullet) const {
+    return std::any_of(_bulletCollision.begin(), _bulletCollision.end(),
+                       [bullet](const engine::Ref<Bullet>& b) { return bullet && b.Get() == bullet; });
+}
+
+void Zombie::Damage(int damage, IDamageable* iDamageable, bool spawnRagdoll) {
+    int remaining = _hitPoint - damage;
+    _hitPoint = std::max(remaining, 0);
+    ++_totalHit;
+    if (remaining <= 0) {
+        _died = true;
+        if (spawnRagdoll) SpawnRagdoll();
+        SpawnHitEffect(iDamageable);
+        if (auto* gc = GameController::instance)
+            if (MainLevel* level = gc->CurrentMainLevel()) level->CheckWin();
+        GetObject().SetActive(false);
+        PlayHitSound();
+        return;
+    }
+    BeginHitReaction(GetTransform().LocalScale().x < 0, iDamageable);
+    SpawnHitEffect(iDamageable);
+    PlayHitSound();
+}
+
+void Zombie::SpawnRagdoll() {
+    engine::Object* ragdoll = FigureDeath::SpawnRagdoll(_hitRagdoll, GetObject());
+    if (!ragdoll) return;
+    if (auto* root = ragdoll->GetComponent<ZombieRagdoll>())
+        for (auto& part : root->_ragdolls)
+            if (part) part->Zombie = this;
+}
+
+void Zombie::SpawnHitEffect(IDamageable* iDamageable) {
+    if (!iDamageable) return;
+    HitEffect::Spawn(iDamageable->ContactPoint, iDamageable->FxHitParent.Get());
+}
+
+void Zombie::PlayHitSound() {
+    SoundManager* sound = SoundManager::Instance;
+    if (!sound) return;
+    if (type == ZombieType::Bot5Hit)
+        sound->PlayAudioClip(sound->shootToBoss);
+    else
+        sound->PlayRandomAudioClip(sound->listShootToZombies);
+}
+
+void Zombie::BeginHitReaction(bool isLeftDirection, IDamageable* iDamageable) {
+    Utility::DOColor(SkeletonAnim.Get(), _hitColor, TintTime);
+    Utility::Delay(
+        this, [this] { Utility::DOColor(SkeletonAnim.Get(), engine::Color::White(), TintTime); }, TintHold);
+    // The source may go away while the routine waits between pieces: hold it by a handle.
+    engine::Ref<engine::Component> source = dynamic_cast<engine::Component*>(iDamageable);
+    StartRoutine(DetachRoutine(isLeftDirection, source));
+}
+
+engine::Routine Zombie::DetachRoutine(bool isLeftDirection, engine::Ref<engine::Component> source) {
+    auto entry = std::find_if(_hitAttributes.begin(), _hitAttributes.end(),
+                              [this](const ZombieHitAttribute& a) { return a.IdHit == _totalHit; });
+    if (entry == _hitAttributes.end()) co_return;
+    // Copied: the designer list is not expected to change, but the routine outlives this frame.
+    std::vector<HitAttribute> pieces = entry->AttachmentsToHide;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        DetachPiece(pieces[i], isLeftDirection);
+        if (i + 1 == pieces.size()) {
+            auto* arrow = dynamic_cast<Bullet*>(source.Get());
+            if (arrow && arrow->bulletType == BulletType::Arrow) {
+                // Recorded before the pinned copy replaces it, while the arrow is still alive.
+                _bulletCollision.emplace_back(arrow);
+                arrow->StickToObject(arrow->StickObjParent.Get(), arrow->ContactPoint, true);
+            }
+        }
+        co_await engine::WaitSeconds(PieceInterval);
+    }
+}
+
+void Zombie::DetachPiece(const HitAttribute& piece, bool isLeftDirection) {
+    Level* level = FigureDeath::CurrentLevel();
+    engine::Object* obj = GetScene().Instantiate(piece.objToSpawn.Path(), level ? &level->GetObject() : nullptr);
+    anim::SkeletonAnimation* skeleton = SkeletonAnim.Get();
+    if (obj && skeleton) {
+        auto& t = obj->GetTransform();
+        t.SetPosition(skeleton->BoneWorldPosition(piece.boneToSpawn));
+        // Rotations in the skeleton's own space, as the art was drawn facing right.
+        const anim::Bone* bone = skeleton->GetSkeleton() ? skeleton->GetSkeleton()->FindBone(piece.boneToSpawn) : nullptr;
+        float rotX = bone ? bone->WorldRotationX() : 0.0f;
+        float rotY = bone ? bone->WorldRotationY() : 90.0f;
+        t.SetRotation(isLeftDirection ? rotX - 90.0f : rotY + 180.0f);
+        if (!isLeftDirection) {
+            engine::Vec3 s = t.LocalScale();
+            t.SetLocalScale({s.x, -s.y, s.z});
+        }
+    }
+    if (skeleton && skeleton->GetSkeleton()) skeleton->GetSkeleton()->SetAttachment(piece.SlotToHide, nullptr);
+    if (!obj) return;
+    if (auto* body = obj->GetComponent<physics::Rigidbody2D>()) {
+        // Backwards and spinning, away from the way the zombie faces.
+        body->AddForce(isLeftDirection ? PieceForce : engine::Vec2{-PieceForce.x, PieceForce.y});
+        body->AddTorque(isLeftDirection ? -PieceTorque : PieceTorque);
+    }
+}
+
+void Zombie::OnCollisionEnter2D(const physics::Collision2D& collision) {
+    if (_died || !collision.collider) return;
+    engine::Object& other = collision.GameObject();
+    if (other.CompareTag(ReverseTag)) {
+        if (!_movement) return;
+        _movement->MoveSpeed = -_movement->MoveSpeed;
+        FaceDirection(_movement->MoveSpeed);
+        return;
+    }
+    auto* girl = other.GetComponent<Girl>();
+    auto* archer = other.GetComponent<CharactorCollision>();
+    if (girl || archer) {
+        ShowHide* lose = girl ? girl->ShowHideLose.Get() : archer->ShowHideLose.Get();
+        if (SkeletonAnim && !_attackAnim.empty()) SkeletonAnim->SetAnimation(_attackAnim, true);
+        if (FigureDeath::LevelOpen()) {
+            FigureDeath::CurrentLevel()->SetCurrentShowHide(lose);
+            if (GameController::instance) GameController::instance->DoLose();
+        }
+        StopMove();
+        return;
+    }
+    engine::Vec2 point = collision.contacts.empty() ? other.GetTransform().Position().XY() : collision.contacts[0].point;
+    if (IDamageable* trap = TrapOn(other)) {
+        trap->ContactPoint = {point.x, point.y, 0};
+        trap->FxHitParent = &other;
+        Damage(1, trap, true);
+    }
+}
+
+IDamageable* Zombie::TrapOn(engine::Object& other) {
+    // Found by its registered name, so the zombie needs no trap class.
+    for (const auto& c : other.Components())
+        if (!c->DestroyRequested() && c->TypeName() == "Trap")
+            if (auto* trap = dynamic_cast<IDamageable*>(c.get())) return trap;
+    return nullptr;
+}
+
+void Zombie::OnTriggerEnter2D(physics::Collider2D& other) {
+    if (_died) return;
+    IDamageable* explosion = ZombiePartners::ExplosionHit(other.GetObject(), *this);
+    if (!explosion) return;
+    Damage(1, explosion, true);
+    if (_hitPoint == 0) ZombiePartners::AddExplosionForce(*explosion);
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+// An enemy of the level: walks or stands, turns at "ReverseDirection" markers, loses the level by
+// touching the hostage or the archer, and dies after its hit points are spent: surviving hits tint
+// it and may knock pieces off (the last piece pins the arrow in), the killing hit replaces it by a
+// ragdoll and asks the level to check for a win.
+
+#include <string>
+#include <vector>
+
+#include "actors/hit_attribute.h"
+#include "actors/i_damageable.h"
+#include "actors/zombie_type.h"
+#include "objects/object_template.h"
+#include "platform/engine/field_list.h"
+#include "platform/engine/math.h"
+#include "platform/physics/contact_receiver.h"
+
+namespace anim {
+class SkeletonAnimation;
+}
+
+namespace game {
+
+class Bullet;
+class ZombieMovement;
+
+class Zombie : public engine::Component, public IDamageable, public physics::ContactReceiver {
+public:
+    // Designer fields.
+    ZombieType type = ZombieType::Normal;
+    int _hitPoint = 1;  // hits left; never negative
+    bool _isMove = true;
+    engine::Ref<ZombieMovement> _movement;
+    std::vector<ZombieHitAttribute> _hitAttributes;
+    ObjectTemplate _hitRagdoll;  // replaces the zombie when it dies
+    engine::Color _hitColor{224 / 255.0f, 104 / 255.0f, 104 / 255.0f, 1.0f};
+    engine::Ref<anim::SkeletonAnimation> SkeletonAnim;
+    std::string _attackAnim;
+
+    static void Fields(engine::FieldList<Zombie>& f);
+
+    bool Died() const { return _died; }
+    void SetDied(bool died) { _died = died; }
+    // Set by the ragdoll's parts once one of them holds an arrow.
+    bool IsStick() const { return _isStick; }
+    void SetIsStick(bool isStick) { _isStick = isStick; }
+    int TotalHit() const { return _totalHit; }
+
+    // Called before the first frame; the throwing zombie replaces it.
+    virtual void OnStart();
+    void StartMove();
+    // An arrow pinned into this zombie never damages it again.
+    bool IsBulletStick(const Bullet* bullet) const;
+    void Damage(int damage, IDamageable* iDamageable, bool spawnRagdoll);
+
+    void OnCollisionEnter2D(const physics::Collision2D& collision) override;
+    void OnTriggerEnter2D(physics::Collider2D& other) override;
+
+protected:
+    void Start() override { OnStart(); }
+
+private:
+    void StopMove();
+    void FaceDirection(float speed);
+    void SpawnRagdoll();
+    void SpawnHitEffect(IDamageable* iDamageable);
+    void PlayHitSound();
+    void BeginHitReaction(bool isLeftDirection, IDamageable* iDamageable);
+    engine::Routine DetachRoutine(bool isLeftDirection, engine::Ref<engine::Component> source);
+    void DetachPiece(const HitAttribute& piece, bool isLeftDirection);
+    static IDamageable* TrapOn(engine::Object& other);
+
+    bool _died = false;
+    bool _isStick = false;
+    std::vector<engine::Ref<Bullet>> _bulletCollision;
+    int _totalHit = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include "core/main_level.h"
+
+#include <cmath>
+
+#include "actors/zombie.h"
+#include "audio/sound_manager.h"
+#include "core/bullet.h"
+#include "core/charactor.h"
+#include "core/game_controller.h"
+#include "core/level_state.h"
+#include "core/prediction_manager.h"
+#include "core/utility.h"
+#include "platform/input/pointer_input.h"
+#include "platform/render/camera.h"
+#include "ui/ui_controller.h"
+
+namespace game {
+
+void MainLevel::Fields(engine::FieldList<MainLevel>& f) {
+    f.Include<Level>();
+    f.Add("charactor", &MainLevel::charactor).Add("zombies", &MainLevel::zombies);
+}
+
+void MainLevel::OnStart() {
+    direction = {};
+}
+
+void MainLevel::OnUpdate() {
+    UIController* ui = UIController::instance;
+    if (!ui || ui->currentState != UIController::State::Play) return;
+    if (IsWin() || IsLose() || !charactor) return;
+    render::Camera* camera = render::Camera::Main(GetScene());
+    if (!camera) return;
+    const input::PointerInput& pointer = input::PointerInput::Of(GetScene());
+    engine::Vec2 screen = pointer.Position();
+    engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    Charactor& archer = *charactor;
+
+    if (pointer.Down() && !IsMousePressed && !Utility::CheckTouchUI(GetScene()) && !archer.IsStun) {
+        IsMousePressed = true;
+        archer.Reload();
+        for (auto& o : archer.onTouchOff)
+            if (o) o->SetActive(false);
+        for (auto& o : archer.onTouchShow)
+            if (o) o->SetActive(true);
+        if (ui->tutorialPopup) ui->tutorialPopup->OnClose();
+        if (PredictionManager::instance) PredictionManager::instance->ResetLine();
+        startPoint = world.XY();
+        engine::Vec3 fire = archer.FirePointPosition();
+        engine::Vec2 v = (startPoint - fire.XY()).Normalized();
+        float angle = std::atan2(v.y, v.x) * engine::Rad2Deg;
+        initialDirection = (DirFromAngle(angle) - fire).Normalized().XY();
+        AimUpdate(initialDirection);
+    } else if (pointer.Held() && IsMousePressed && !archer.IsStun) {
+        endPoint = world;
+        // The press direction shifted by the drag distance in world units.
+        direction = (endPoint.XY() + initialDirection - startPoint).Normalized();
+        AimUpdate(direction);
+    } else if (pointer.Up() && IsMousePressed && !archer.IsStun) {
+        IsMousePressed = false;
+        HideAim();
+        float t = 0;
+        if (archer.playerAnim) {
+            archer.playerAnim->SetAnimation(archer.attackAnim, false);
+            t = Utility::GetAnimationEventTime(archer.playerAnim.Get(), archer.attackAnim, "attack");
+        }
+        Utility::Delay(
+            this, [this] { Shoot(); }, t);
+        HideAim();
+    }
+}
+
+void MainLevel::AimUpdate(engine::Vec2 d) {
+    Charactor& archer = *charactor;
+    if (archer.objRotate && archer.linePoint)
+        archer.objRotate->GetTransform().SetPosition(archer.linePoint->GetTransform().Position() +
+                                                     engine::Vec3{d.x, d.y, 0});
+    archer.Rotate(d);
+    if (PredictionManager* pm = PredictionManager::instance) {
+        pm->DirectionLine(d, archer.firePoint ? archer.firePoint.Get() : &archer.GetObject());
+        pm->ActiveLine();
+    }
+}
+
+void MainLevel::HideAim() {
+    if (PredictionManager* pm = PredictionManager::instance) {
+        if (pm->target) pm->target->SetActive(false);
+        pm->HideLine();
+    }
+}
+
+engine::Vec3 MainLevel::DirFromAngle(float angleInDegree) const {
+    engine::Vec3 fire = charactor ? charactor->FirePointPosition() : GetTransform().Position();
+    float a = angleInDegree * engine::Deg2Rad;
+    return {fire.x + GlobalParameters::LineDist * std::cos(a), fire.y + GlobalParameters::LineDist * std::sin(a),
+            fire.z};
+}
+
+void MainLevel::Shoot() {
+    if (!charactor || charactor->IsStun || !charactor->bullet) return;
+    Bullet& arrow = *charactor->bullet;
+    arrow.GetObject().SetParent(&GetObject(), true);
+    // The launch leg is the first leg of the path of the latest aiming frame.
+    engine::Vec3 p0 = charactor->FirePointPosition();
+    engine::Vec3 p1 = p0 + engine::Vec3{direction.x, direction.y, 0};
+    if (PredictionManager* pm = PredictionManager::instance; pm && pm->lineList.size() >= 2) {
+        p0 = pm->lineList[0];
+        p1 = pm->lineList[1];
+    }
+    direction = (p1 - p0).XY().Normalized();
+    arrow.GetTransform().SetPosition(p0);
+    arrow.MoveDirection = direction;
+    arrow.StartMove({0, 0});
+    charactor->bullet.Reset();
+    if (SoundManager::Instance) SoundManager::Instance->PlayAudioClip(SoundManager::Instance->shootBow);
+    IsShoot = true;
+}
+
+void MainLevel::CheckWin() {
+    for (auto& z : zombies)
+        if (z && !z->Died()) return;
+    Utility::Delay(
+        this,
+        [] {
+            if (GameController::instance) GameController::instance->DoWin();
+        },
+        1.0f);
+}
+
+void MainLevel::EndSequence(Callback callback) {
+    if (charactor) charactor->DestroyBullet();
+    if (PredictionManager::instance) PredictionManager::instance->HideLine();
+    Utility::Delay(
+        this,
+        [callback] {
+            if (callback) callback();
+        },
+        1.0f);
+}
+
+void MainLevel::Win(Callback callback) {
+    if (_isWin) return;
+    _isWin = true;
+    if (showhideWin) showhideWin->ShowHideObjs();
+    EndSequence(std::move(callback));
+}
+
+void MainLevel::Lose(Callback callback) {
+    if (_isLose) return;
+    _isLose = true;
+    if (ShowHide* s = CurrentShowHide()) s->ShowHideObjs();
+    EndSequence(std::move(callback));
+}
+
+}  // namespace game

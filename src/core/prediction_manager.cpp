@@ -1,0 +1,110 @@
+#include "core/prediction_manager.h"
+
+#include "actors/target.h"
+#include "core/level_state.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/scene.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics_world.h"
+
+namespace game {
+
+PredictionManager* PredictionManager::instance = nullptr;
+
+void PredictionManager::DirectionLine(engine::Vec2 d, engine::Object* bulletPos) {
+    engine::Vec3 s = bulletPos ? bulletPos->GetTransform().Position() : GetTransform().Position();
+    lineList.clear();
+    engine::Vec2 o{s.x + StartOffset * d.x, s.y + StartOffset * d.y};
+    lineList.push_back({o.x, o.y, 0});
+    // No layer of that name: an empty mask, and every ray flies free.
+    int layer = engine::Layers::NameToLayer(lineMask);
+    unsigned mask = layer >= 0 ? 1u << layer : 0u;
+    physics::PhysicsWorld* world = physics::PhysicsWorld::Of(GetScene());
+    hit.reset();
+    bool openEnd = false;  // the last ray hit nothing: the path ends at that ray's far end
+    for (int i = 0; i < MaxRays; ++i) {
+        hit = world && mask ? world->Raycast(o, d, RayLength, mask) : std::nullopt;
+        if (!hit) {
+            openEnd = true;
+            break;
+        }
+        if (hit->collider && hit->collider->GetObject().GetComponent<Target>()) {
+            lineList.push_back({hit->point.x, hit->point.y, 0});
+            break;
+        }
+        d = engine::Vec2::Reflect(d.Normalized(), hit->normal);
+        o = hit->point + StartOffset * d;
+        lineList.push_back({o.x, o.y, 0});
+    }
+    if (openEnd) {
+        d = d.Normalized();
+        lineList.push_back({o.x + RayLength * d.x, o.y + RayLength * d.y, 0});
+    }
+
+    std::vector<engine::Vec3> drawn = ReduceListVecs(lineList);
+    if (line) line->SetPositions(drawn);
+    if (target && drawn.size() >= 2) {
+        engine::Vec3 e = drawn.back(), before = drawn[drawn.size() - 2];
+        engine::Vec3 u = (e - before).Normalized();
+        target->GetTransform().SetPosition(e + u * MarkerOffset);
+        target->SetActive(true);
+    }
+}
+
+std::vector<engine::Vec3> PredictionManager::ReduceListVecs(const std::vector<engine::Vec3>& vecs) {
+    std::vector<engine::Vec3> out;
+    if (vecs.empty()) return out;
+    out.push_back(vecs[0]);
+    const float limit = GlobalParameters::LineDist;
+    float a = 0;
+    for (size_t i = 1; i < vecs.size(); ++i) {
+        float l = engine::Vec3::Distance(vecs[i - 1], vecs[i]);
+        if (a + l < limit) {
+            out.push_back(vecs[i]);
+            a += l;
+            continue;
+        }
+        engine::Vec3 u = (vecs[i] - vecs[i - 1]).Normalized();
+        engine::Vec3 q = vecs[i - 1] + u * (limit - a);
+        if (engine::Vec3::Distance(vecs[i - 1], q) > ShortestEndPiece) out.push_back(q);
+        return out;
+    }
+    return out;
+}
+
+void PredictionManager::ActiveLine() {
+    if (line) line->GetObject().SetActive(true);
+}
+
+void PredictionManager::ResetLine() {
+    if (line) line->SetPositionCount(0);
+}
+
+void PredictionManager::HideLine() {
+    if (lineHint) lineHint->GetObject().SetActive(false);
+    if (line) line->GetObject().SetActive(false);
+    if (target) target->SetActive(false);
+}
+
+void PredictionManager::ResetHint() {
+    if (line) {
+        line->SetPositionCount(0);
+        line->GetObject().SetActive(true);
+    }
+    if (lineHint) {
+        lineHint->SetPositionCount(0);
+        lineHint->GetObject().SetActive(false);
+    }
+}
+
+void PredictionManager::ShowHintLine() {
+    if (lineHint) lineHint->GetObject().SetActive(true);
+}
+
+void PredictionManager::AddLineHintPoint(engine::Vec3 point) {
+    if (!lineHint) return;
+    lineHint->SetPositionCount(lineHint->PositionCount() + 1);
+    lineHint->SetPosition(lineHint->PositionCount() - 1, point);
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+// A designer reference to an object template by its resource path ("Objects/FxHit"), written in
+// data as that plain string. Its name is the path's last segment, which is also the name every
+// copy made from it carries.
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/field_codec.h"
+
+namespace game {
+
+class ObjectTemplate {
+public:
+    ObjectTemplate() = default;
+    explicit ObjectTemplate(std::string path) : _path(std::move(path)) {}
+
+    const std::string& Path() const { return _path; }
+    std::string Name() const {
+        size_t slash = _path.rfind('/');
+        return slash == std::string::npos ? _path : _path.substr(slash + 1);
+    }
+    bool Empty() const { return _path.empty(); }
+    explicit operator bool() const { return !_path.empty(); }
+    bool operator==(const ObjectTemplate&) const = default;
+
+private:
+    std::string _path;
+};
+
+}  // namespace game
+
+template <>
+struct engine::FieldCodec<game::ObjectTemplate> {
+    static bool Read(const Json& j, game::ObjectTemplate& v, LoadContext&) {
+        if (j.is_null()) {
+            v = {};
+            return true;
+        }
+        if (!j.is_string()) return false;
+        v = game::ObjectTemplate(j.get<std::string>());
+        return true;
+    }
+    static Json Write(const game::ObjectTemplate& v, const SaveContext&) { return v ? Json(v.Path()) : Json(nullptr); }
+    static void Copy(const game::ObjectTemplate& s, game::ObjectTemplate& d, const CopyContext&) { d = s; }
+};
