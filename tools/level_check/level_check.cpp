@@ -1,8 +1,10 @@
 // level_check: loads each given level through GameController::LoadLevel in a headless main scene
 // and reports the template and resource error lines it causes and the zombies its level lists.
-// Exits 1 when any level has an error, 2 on a bad command line.
+// With --play it also plays each level: left alone it must not be won, and a search over aim
+// angles must find shots that win it (printed as the level's hinted shot).
+// Exits 1 when any level fails a check, 2 on a bad command line.
 //
-//     level_check [--assets DIR] [N | A-B]...      (no level given: 1-80)
+//     level_check [--assets DIR] [--play] [N | A-B]...      (no level given: 1-80)
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "actors/zombie.h"
+#include "level_solver.h"
 #include "core/game_boot.h"
 #include "core/game_controller.h"
 #include "core/main_level.h"
@@ -29,6 +32,8 @@ constexpr float FrameTime = 1.0f / 60.0f;
 // Long enough for every before-first-frame hook and the first physics steps of the level.
 constexpr float SettleSeconds = 0.25f;
 constexpr int TotalLevel = 80;
+constexpr float IdleSeconds = 30.0f;
+constexpr int MaxShots = 3;
 
 bool IsDataError(std::string_view line) {
     for (std::string_view tag : {"TEMPLATE:", "RESOURCES:"})
@@ -36,11 +41,15 @@ bool IsDataError(std::string_view line) {
     return false;
 }
 
-bool ParseLevels(int argc, char** argv, std::string& assets, std::vector<int>& levels) {
+bool ParseLevels(int argc, char** argv, std::string& assets, bool& play, std::vector<int>& levels) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--assets" && i + 1 < argc) {
             assets = argv[++i];
+            continue;
+        }
+        if (arg == "--play") {
+            play = true;
             continue;
         }
         char* end = nullptr;
@@ -64,7 +73,8 @@ bool ParseLevels(int argc, char** argv, std::string& assets, std::vector<int>& l
 int main(int argc, char** argv) {
     std::string assets = DD_ASSETS_DIR;
     std::vector<int> levels;
-    if (!ParseLevels(argc, argv, assets, levels)) return 2;
+    bool play = false;
+    if (!ParseLevels(argc, argv, assets, play, levels)) return 2;
 
     // Start-up chatter is not the levels' business; each level's lines are captured on their own.
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
@@ -99,7 +109,17 @@ int main(int argc, char** argv) {
             }
         }
         if (found != listed) errors.push_back(std::to_string(listed - found) + " listed zombie(s) missing");
-        std::printf("Level %d: %zu zombie(s) listed, %zu error line(s)\n", n, listed, errors.size());
+        std::string hint;
+        if (play && errors.empty()) {
+            engine::LogCapture quiet;  // the many tries' level lines are not the report
+            tools::LevelSolver solver(scene, n);
+            if (solver.WinsIdle(IdleSeconds)) errors.push_back("won by doing nothing");
+            tools::Solution s = solver.Solve(MaxShots);
+            if (s.shots.empty()) errors.push_back("no winning shots found");
+            for (float a : s.shots) hint += " " + std::to_string(static_cast<int>(a));
+        }
+        std::printf("Level %d: %zu zombie(s) listed, %zu error line(s)%s%s\n", n, listed, errors.size(),
+                    hint.empty() ? "" : ", hinted shot(s) at degrees", hint.c_str());
         for (const std::string& e : errors) std::printf("  %s\n", e.c_str());
         failed += errors.empty() ? 0 : 1;
     }
