@@ -33,7 +33,8 @@ engine::Object* FigureDeath::SpawnRagdoll(const ObjectTemplate& ragdoll, const e
 
 bool FigureDeath::Carries(const engine::Object& other, std::initializer_list<std::string_view> typeNames) {
     for (const auto& c : other.Components()) {
-        if (c->DestroyRequested() || !c->Enabled()) continue;
+        // As GetComponent: a switched-off behaviour is still carried.
+        if (c->DestroyRequested()) continue;
         std::string name = c->TypeName();
         for (std::string_view wanted : typeNames)
             if (name == wanted) return true;

@@ -25,7 +25,7 @@ public:
     // facing the figure's way with its own scale magnitude; null (with an error line from the
     // loader) when the template cannot be made.
     static engine::Object* SpawnRagdoll(const ObjectTemplate& ragdoll, const engine::Object& figure);
-    // True when `other` carries an enabled behaviour registered under one of `typeNames`.
+    // True when `other` carries a behaviour registered under one of `typeNames`, enabled or not.
     static bool Carries(const engine::Object& other, std::initializer_list<std::string_view> typeNames);
     static void Deactivate(const std::vector<engine::Ref<engine::Object>>& objects);
 };

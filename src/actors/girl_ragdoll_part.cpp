@@ -20,7 +20,8 @@ void GirlRagdollPart::OnTriggerEnter2D(physics::Collider2D& other) {
 void GirlRagdollPart::StickToObject(engine::Object& obj) {
     if (game::GirlRagdoll* owner = GirlRagdoll.Get()) owner->IsStick = true;
     AttachJoint(obj);
-    if (engine::Object* fx = HitEffect::Spawn(obj.GetTransform().Position(), nullptr)) fx->SetParent(&GetObject(), true);
+    if (engine::Object* fx = HitEffect::Spawn(obj.GetTransform().Position(), nullptr))
+        fx->SetParent(&GetObject(), true);
 }
 
 }  // namespace game

@@ -141,7 +141,8 @@ void Zombie::DetachPiece(const HitAttribute& piece, bool isLeftDirection) {
         auto& t = obj->GetTransform();
         t.SetPosition(skeleton->BoneWorldPosition(piece.boneToSpawn));
         // Rotations in the skeleton's own space, as the art was drawn facing right.
-        const anim::Bone* bone = skeleton->GetSkeleton() ? skeleton->GetSkeleton()->FindBone(piece.boneToSpawn) : nullptr;
+        anim::Skeleton* pose = skeleton->GetSkeleton();
+        const anim::Bone* bone = pose ? pose->FindBone(piece.boneToSpawn) : nullptr;
         float rotX = bone ? bone->WorldRotationX() : 0.0f;
         float rotY = bone ? bone->WorldRotationY() : 90.0f;
         t.SetRotation(isLeftDirection ? rotX - 90.0f : rotY + 180.0f);
@@ -180,7 +181,8 @@ void Zombie::OnCollisionEnter2D(const physics::Collision2D& collision) {
         StopMove();
         return;
     }
-    engine::Vec2 point = collision.contacts.empty() ? other.GetTransform().Position().XY() : collision.contacts[0].point;
+    engine::Vec2 point =
+        collision.contacts.empty() ? other.GetTransform().Position().XY() : collision.contacts[0].point;
     if (IDamageable* trap = TrapOn(other)) {
         trap->ContactPoint = {point.x, point.y, 0};
         trap->FxHitParent = &other;
@@ -198,7 +200,7 @@ IDamageable* Zombie::TrapOn(engine::Object& other) {
 
 void Zombie::OnTriggerEnter2D(physics::Collider2D& other) {
     if (_died) return;
-    IDamageable* explosion = ZombiePartners::ExplosionHit(other.GetObject(), *this);
+    IDamageable* explosion = ZombiePartners::ExplosionHit(other, *this);
     if (!explosion) return;
     Damage(1, explosion, true);
     if (_hitPoint == 0) ZombiePartners::AddExplosionForce(*explosion);

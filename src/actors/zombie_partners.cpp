@@ -1,11 +1,11 @@
 #include "actors/zombie_partners.h"
 
 #include "actors/zombie.h"
-#include "platform/engine/object.h"
+#include "platform/physics/collider2d.h"
 
 namespace game {
 
-IDamageable* ZombiePartners::ExplosionHit(engine::Object& /*other*/, Zombie& /*zombie*/) {
+IDamageable* ZombiePartners::ExplosionHit(physics::Collider2D& /*entered*/, Zombie& /*zombie*/) {
     // Until explosions exist, no trigger damages a zombie.
     return nullptr;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// TEMPORARY SEAM (zombies <-> explosions): the explosion behaviour is not written yet. The zombie reaches them only through here, so each side lands on its own;
-// each function says what it does while its partner is absent. Fold into zombie.cpp once it exists.
+// TEMPORARY SEAM (zombies <-> explosions): the explosion behaviour is not written yet. The zombie
+// reaches them only through here, so each side lands on its own; each function says what it does
+// while its partner is absent. Fold into zombie.cpp once it exists.
 
-namespace engine {
-class Object;
+namespace physics {
+class Collider2D;
 }
 
 namespace game {
@@ -12,10 +13,11 @@ class IDamageable;
 class Zombie;
 
 struct ZombiePartners {
-    // An explosion on `other` that has not yet damaged `zombie`: records the zombie in its list of
-    // damaged objects and fills in the hit (closest point, effect parent). Null when there is none
-    // or it already hit this zombie.
-    static IDamageable* ExplosionHit(engine::Object& other, Zombie& zombie);
+    // An explosion on the object of `entered` (the trigger the zombie entered) that has not yet
+    // damaged `zombie`: records the zombie in its list of damaged objects and fills in the hit (the
+    // point of `entered` closest to the zombie, effect parent). Null when there is none or it
+    // already hit this zombie.
+    static IDamageable* ExplosionHit(physics::Collider2D& entered, Zombie& zombie);
     // The explosion pushes the bodies around it (it has just killed the zombie).
     static void AddExplosionForce(IDamageable& explosion);
 };

@@ -142,6 +142,17 @@ TEST_F(FigureTest, OneExplosionCatchingBothFiguresLosesOnce) {
     EXPECT_EQ(Losses(), 1);
 }
 
+// A killer is known by the behaviour it carries, whether or not that behaviour is switched on.
+TEST_F(FigureTest, AKillerWithItsBehaviourSwitchedOffStillKills) {
+    Girl& girl = PlaceGirl({0, 0});
+    Object* hazard = Hazard("TrapStone", false, {0, 2.0f});
+    for (const auto& c : hazard->Components())
+        if (c->TypeName() == "TrapStone") c->SetEnabled(false);
+    EXPECT_TRUE(RunUntil([&] { return !girl.GetObject().ActiveSelf(); }, 1.5f));
+    Advance(0.5f);
+    EXPECT_EQ(Losses(), 1);
+}
+
 // Once the level is decided, a deadly area still fells the archer, but reports nothing and
 // leaves his figure and the level's lose set alone.
 TEST_F(FigureTest, DeathAfterTheLevelIsDecidedReportsNoLoss) {
@@ -179,10 +190,13 @@ TEST_F(FigureTest, ArrowThroughTheHostageLosesOnce) {
         SetUp();
         Girl& girl = PlaceGirl({0, 0});
         if (!hasRagdoll) girl._hitRagdoll = {};
+        Object* hidden = scene->CreateObject("HiddenWhenDied", level);
+        girl.hidesWhenDied.push_back(hidden);
         ASSERT_NE(Shoot({-3, 0.7f}, {1, 0}), nullptr);
         ASSERT_TRUE(RunUntil([&] { return Lvl().IsLose(); }, 1.0f));
         EXPECT_EQ(girl.GetObject().ActiveSelf(), !hasRagdoll) << "without a ragdoll she stays in view";
         EXPECT_EQ(girl.IsRagdollSpawn, hasRagdoll);
+        EXPECT_EQ(hidden->ActiveSelf(), !hasRagdoll) << "hidden together with her ragdoll's arrival";
         girl.SpawnLoseRagdoll();  // a second call, as a second contact would make
         Advance(1.0f);
         auto ragdolls = LevelChildren("GirlRagdoll");

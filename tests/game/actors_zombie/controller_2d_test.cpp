@@ -81,7 +81,8 @@ TEST_F(MoverTest, IdleAxesCastNoRaysAndRayCountsAreAtLeastTwo) {
         int rays;
     };
     // No x: no sideways rays. No y: no vertical rays. Falling adds one ray under the back foot.
-    for (Case k : {Case{{0, 0, 0}, 0}, Case{{0.1f, 0, 0}, 2}, Case{{0, -0.1f, 0}, 1 + 4}, Case{{0.1f, -0.1f, 0}, 1 + 2 + 4}}) {
+    for (Case k : {Case{{0, 0, 0}, 0}, Case{{0.1f, 0, 0}, 2}, Case{{0, -0.1f, 0}, 1 + 4},
+                   Case{{0.1f, -0.1f, 0}, 1 + 2 + 4}}) {
         c->Move(k.move);
         EXPECT_EQ(c->LastRayCount(), k.rays) << k.move.x << "," << k.move.y;
     }

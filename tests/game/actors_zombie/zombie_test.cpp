@@ -18,6 +18,7 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
+#include "platform/engine/registry.h"
 #include "platform/physics/register_components.h"
 
 using engine::Object;
@@ -27,11 +28,19 @@ using engine::Vec3;
 namespace game {
 namespace {
 
+// Stands in for the plain trap by its registered name until the trap exists; it only carries the
+// hit description that the zombie fills in.
+class TrapStandIn : public engine::Component, public IDamageable {
+public:
+    static void Fields(engine::FieldList<TrapStandIn>&) {}
+};
+
 class ZombieTest : public test::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         physics::RegisterComponents();
+        engine::Registry::Instance().Register<TrapStandIn>("Trap");  // the real one wins once registered
         Boot();
         if (!physics::PhysicsWorld::Of(*scene)) _world = std::make_unique<physics::PhysicsWorld>(*scene);
         levelObject = scene->CreateObject("TestLevel", Gc().levelParent.Get());
@@ -105,6 +114,7 @@ TEST_F(ZombieTest, HitPointsCountDownAndClampAtZero) {
         EXPECT_EQ(z->GetObject().ActiveSelf(), !k.died) << "a dead zombie is deactivated at once";
         EXPECT_EQ(z->TotalHit(), 1);
     }
+    EXPECT_EQ(CountInLevel("ZombieRagdoll"), 0) << "a kill without a ragdoll (a laser's) leaves none";
 }
 
 TEST_F(ZombieTest, TheBossTakesFiveHits) {
@@ -226,6 +236,42 @@ TEST_F(ZombieTest, TurnsBackAtAReverseDirectionMarker) {
     float x = z->GetTransform().Position().x;
     Advance(0.5f);
     EXPECT_GT(z->GetTransform().Position().x, x + 0.6f);
+}
+
+// Walking into a trap is one hit with a ragdoll, described at the first contact point and shown
+// on the trap.
+TEST_F(ZombieTest, WalkingIntoATrapTakesOneHitShownOnTheTrap) {
+    for (int hitPoint : {2, 1}) {  // the survivor first, so the ragdoll count is its own
+        SCOPED_TRACE(hitPoint);
+        // Built by name, so the test keeps working when the real trap takes the name over.
+        auto doc = engine::Json::parse(R"({"version": 1, "root": {"name": "Trap", "layer": "Trap",
+            "position": [2, 0.5], "components": [{"type": "BoxCollider2D", "size": [1, 1]}, {"type": "Trap"}]}})");
+        Object* trapObj = scene->InstantiateJson(doc, levelObject, "test");
+        ASSERT_NE(trapObj, nullptr);
+        IDamageable* hit = nullptr;
+        for (const auto& c : trapObj->Components())
+            if (!hit) hit = dynamic_cast<IDamageable*>(c.get());
+        ASSERT_NE(hit, nullptr) << "a trap describes its hit";
+        Zombie* z = Spawn("Actors/Zombie", {0, 0});
+        z->_hitPoint = hitPoint;
+        z->_movement->MoveSpeed = 2;
+        // 1.15 units to the trap's face at 2 units a second; the effect lasts half a second.
+        for (int frame = 0; frame < 90 && z->TotalHit() == 0; ++frame) Advance(FrameTime);
+        ASSERT_EQ(z->TotalHit(), 1);
+        EXPECT_EQ(z->Died(), hitPoint == 1);
+        EXPECT_EQ(CountInLevel("ZombieRagdoll"), hitPoint == 1 ? 1 : 0);
+        EXPECT_EQ(hit->FxHitParent.Get(), trapObj);
+        EXPECT_NEAR(hit->ContactPoint.x, 1.5f, 0.1f) << "the first contact point, at the trap's face";
+        EXPECT_EQ(hit->ContactPoint.z, 0);
+        Object* fx = trapObj->Find("FxHit");
+        ASSERT_NE(fx, nullptr) << "the hit effect follows the trap";
+        EXPECT_NEAR(fx->GetTransform().Position().x, hit->ContactPoint.x, 1e-4);
+        Advance(1.0f);  // it walks on through the trap
+        EXPECT_EQ(z->TotalHit(), 1) << "one hit per contact that begins";
+        scene->Destroy(trapObj);
+        if (!z->Died()) scene->Destroy(&z->GetObject());
+        Advance(0.1f);
+    }
 }
 
 class ThrowingZombieTest : public ZombieTest {
