@@ -37,10 +37,11 @@ void Bullet::StartMove(engine::Vec2 force) {
     if (bulletType == BulletType::Arrow) {
         if (rb) rb->SetSimulated(true);
         GetTransform().SetRotation(std::atan2(MoveDirection.y, MoveDirection.x) * engine::Rad2Deg);
-        // The object's right axis after that rotation is MoveDirection itself.
+        // The launch speed follows the object's right axis after that turn: MoveDirection itself,
+        // and +x for a zero direction (which the next step's speed then holds still).
         if (rb) {
             rb->SetVelocity({0, 0});
-            rb->SetVelocity(MoveDirection.Normalized() * GlobalParameters::ArrowSpeed);
+            rb->SetVelocity(engine::mathf::FromAngleDeg(GetTransform().Rotation()) * GlobalParameters::ArrowSpeed);
         }
     } else if (bulletType == BulletType::Skeleton) {
         if (!rb) return;

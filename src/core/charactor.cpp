@@ -27,7 +27,8 @@ void Charactor::Reload() {
     }
     arrow->GetTransform().SetPosition(FirePointPosition());
     arrow->GetTransform().SetRotation(0);
-    if (firePoint) arrow->SetParent(firePoint.Get(), true);
+    // Without a fire point the archer holds it: a loaded arrow must go when the level unloads.
+    arrow->SetParent(firePoint ? firePoint.Get() : &GetObject(), true);
     bullet = b;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/scene.h"
 #include "platform/input/pointer_input.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 
 namespace game {
@@ -20,6 +21,14 @@ engine::Vec3 ScreenToWorld(engine::Scene& scene, float depth) {
 
 engine::Vec3 InputManager::PointerWorld() const {
     return ScreenToWorld(GetScene(), 0);
+}
+
+bool InputManager::TouchHits(const physics::Collider2D& c, engine::Vec2 point) const {
+    int layer = c.GetObject().Layer();
+    if (layer < 0 || layer >= 32 || !((physics::DefaultRaycastLayers >> layer) & 1u)) return false;
+    const physics::PhysicsWorld* world = physics::PhysicsWorld::Of(GetScene());
+    if (c.IsTrigger() && world && !world->QueriesHitTriggers()) return false;
+    return c.OverlapPoint(point);
 }
 
 engine::Vec3 InputManager::MousePosToWorld() const {

@@ -48,7 +48,8 @@ public:
     engine::Vec3 MousePosToWorld() const;
 
     // The first T on an object whose collider contains the pointer's world point (or worldPos);
-    // null when no such object carries one. Colliders are tried in scene order.
+    // null when no such object carries one. Colliders are tried in scene order, and only those an
+    // unmasked physics query would report (not "Ignore Raycast", triggers only if queries hit them).
     template <class T>
     T* GetTouchObject() const {
         return GetTouchObject<T>(PointerWorld());
@@ -57,7 +58,7 @@ public:
     T* GetTouchObject(engine::Vec3 worldPos) const {
         for (engine::Object* root : GetScene().Roots())
             for (physics::Collider2D* c : root->GetComponentsInChildren<physics::Collider2D>())
-                if (c->OverlapPoint(worldPos.XY()))
+                if (TouchHits(*c, worldPos.XY()))
                     if (T* t = c->GetObject().template GetComponent<T>()) return t;
         return nullptr;
     }
@@ -67,6 +68,7 @@ protected:
 
 private:
     engine::Vec3 PointerWorld() const;
+    bool TouchHits(const physics::Collider2D& c, engine::Vec2 point) const;
 };
 
 // Keeps its object under the pointer (at depth 10 in front of the camera).

@@ -96,6 +96,16 @@ TEST_F(ShootingFixture, FacingFlipsOnlyBeyondStraightUpOrDown) {
     }
 }
 
+TEST_F(ShootingFixture, ALoadedArrowHangsOnTheFirePointOrElseOnTheArcher) {
+    StartLevel();
+    Archer().Reload();
+    EXPECT_EQ(Archer().bullet->GetObject().Parent(), Archer().firePoint.Get());
+    EXPECT_EQ(Archer().bullet->GetTransform().Position(), Archer().firePoint->GetTransform().Position());
+    Archer().firePoint = {};
+    Archer().Reload();
+    EXPECT_EQ(Archer().bullet->GetObject().Parent(), &Archer().GetObject());
+}
+
 TEST_F(ShootingFixture, PressReleasePressBeforeTheEventFiresOneArrowAlongTheSecondAim) {
     StartLevel();
     Press({3, 0});

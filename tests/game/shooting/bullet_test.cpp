@@ -51,6 +51,26 @@ TEST_F(BulletTest, ArrowKeepsTenUnitsPerSecondEveryStepUntilItSticks) {
     }
 }
 
+TEST_F(BulletTest, LaunchSpeedFollowsTheTurnedRightAxisAndAZeroDirectionStaysPut) {
+    struct Case {
+        Vec2 dir, velocity;
+    };
+    StartLevel();
+    for (Case c : {Case{{1, 0}, {10, 0}}, Case{{0, 1}, {0, 10}}, Case{{-1, 0}, {-10, 0}}, Case{{0, 0}, {10, 0}}}) {
+        Bullet& arrow = Fire("Actors/Arrow", {0, 0}, c.dir);
+        Vec2 v = arrow.Rb->Velocity();
+        EXPECT_NEAR(v.x, c.velocity.x, 1e-4f) << c.dir.x << "," << c.dir.y;
+        EXPECT_NEAR(v.y, c.velocity.y, 1e-4f) << c.dir.x << "," << c.dir.y;
+        if (c.dir == Vec2{}) {
+            // Every step sets the speed from the direction again, so the arrow never leaves.
+            Advance(0.2f);
+            EXPECT_EQ(arrow.Rb->Velocity(), (Vec2{0, 0}));
+            EXPECT_NEAR(arrow.GetTransform().Position().x, 0, 1e-4f);
+        }
+        arrow.DestroyBullet();
+    }
+}
+
 int stickDispatches = 0;
 engine::Object* lastStuck = nullptr;
 void CountStick(engine::Object* o) {
@@ -119,6 +139,62 @@ TEST_F(BulletTest, BoneStunsTheArcherOnContact) {
     EXPECT_FALSE(o->ActiveSelf());
     EXPECT_TRUE(Archer().IsStun);
     EXPECT_TRUE(stun->_skeletonAnim->GetObject().ActiveSelf());
+}
+
+TEST_F(BulletTest, ABoneStopsInGroundAndLosesOnTheHostageButNeverHurtsAZombie) {
+    struct Case {
+        const char* name;
+        std::string level;
+    };
+    const Case cases[] = {
+        {"ground", Box("Ground", "Ground", 1.5f)},
+        {"hostage", Box("Girl", "Hostage", 1.5f, R"(, {"type": "Girl"})")},
+        {"zombie", R"({"template": "Actors/Zombie", "name": "Z", "position": [1.5, -0.95],
+                       "components": [{"type": "Zombie", "_isMove": false}]})"},
+    };
+    for (const Case& c : cases) {
+        StartLevel(c.level);
+        engine::Object* o = scene->Instantiate("Actors/Bone", &Main().GetObject());
+        o->GetTransform().SetPosition({0, 0, 0});
+        Frame();
+        Bullet& bone = *o->GetComponent<Bullet>();
+        bone.Rb->SetGravityScale(0);
+        bone.StartMove({600, 0});  // about 12 units per second to the right
+        Advance(0.5f);
+        std::string name = c.name;
+        EXPECT_EQ(bone.IsStick, name == "ground") << name;
+        EXPECT_EQ(Main().IsLose(), name == "hostage") << name;
+        if (name == "zombie") {
+            Zombie& z = *Main().GetObject().Find("Z")->GetComponent<Zombie>();
+            EXPECT_FALSE(z.Died());
+            EXPECT_EQ(z._hitPoint, 1);
+        }
+    }
+}
+
+TEST_F(BulletTest, OnlyListedZombiesDecideTheWin) {
+    struct Case {
+        bool listSecond;
+        bool won;
+    };
+    for (Case c : {Case{false, true}, Case{true, false}}) {
+        StartLevel(R"({"template": "Actors/Zombie", "name": "Z1", "position": [2, -0.95],
+                       "components": [{"type": "Zombie", "_isMove": false}]},
+                      {"template": "Actors/Zombie", "name": "Z2", "position": [-2, -0.95],
+                       "components": [{"type": "Zombie", "_isMove": false}]})");
+        engine::Object& root = Main().GetObject();
+        Zombie* z1 = root.Find("Z1")->GetComponent<Zombie>();
+        Zombie* z2 = root.Find("Z2")->GetComponent<Zombie>();
+        Main().zombies = {z1};
+        if (c.listSecond) Main().zombies.push_back(z2);
+        Fire("Actors/Arrow", {0, 0}, {1, 0});  // kills Z1 only; Z2 stands behind the archer
+        Advance(0.5f);
+        ASSERT_TRUE(z1->Died()) << c.listSecond;
+        ASSERT_FALSE(z2->Died()) << c.listSecond;
+        EXPECT_FALSE(Main().IsWin()) << "the win waits a second";
+        Advance(1.0f);
+        EXPECT_EQ(Main().IsWin(), c.won) << c.listSecond;
+    }
 }
 
 TEST_F(BulletTest, ArrowThroughTwoZombiesKillsBothAndTheLevelIsWonASecondLater) {

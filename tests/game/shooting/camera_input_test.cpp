@@ -1,5 +1,6 @@
 // The camera's launch fit and reset, and the swipe detection of the general pointer component.
 #include "core/camera_viewport_handler.h"
+#include "actors/target.h"
 #include "core/input_manager.h"
 #include "shooting_fixture.h"
 
@@ -54,6 +55,36 @@ TEST_F(ShootingFixture, ASwipeIsAFastMoveBetweenTwoHeldFramesEarlyInThePress) {
     EXPECT_EQ(any, 0);
     Pointer().Release({140, 400});
     Frame();
+}
+
+TEST_F(ShootingFixture, TouchObjectsAreWhatAnUnmaskedQueryReports) {
+    auto box = [](const char* name, const char* layer, float x, bool trigger) {
+        return std::string(R"({"name": ")") + name + R"(", "layer": ")" + layer + R"(", "position": [)" +
+               std::to_string(x) + R"(, 3], "components": [{"type": "BoxCollider2D", "size": [1, 1], "isTrigger": )" +
+               (trigger ? "true" : "false") + R"(}, {"type": "Target"}]})";
+    };
+    // Two markers at x = 2 (the ignored one first in scene order), a trigger alone at x = 4.
+    StartLevel(box("Ignored", "Ignore Raycast", 2, false) + ", " + box("Seen", "Default", 2, false) + ", " +
+               box("Trigger", "Default", 4, true));
+    auto* im = scene->CreateObject("Input")->AddComponent<InputManager>();
+    engine::Object& level = Main().GetObject();
+    auto& world = scene->Extension<physics::PhysicsWorld>();
+    struct Case {
+        engine::Vec3 at;
+        bool queriesHitTriggers;
+        const char* want;  // null: nothing under the point
+    };
+    for (Case c : {Case{{2, 3, 0}, true, "Seen"}, Case{{4, 3, 0}, true, "Trigger"}, Case{{4, 3, 0}, false, nullptr},
+                   Case{{0, 3, 0}, true, nullptr}}) {
+        world.SetQueriesHitTriggers(c.queriesHitTriggers);
+        Target* got = im->GetTouchObject<Target>(c.at);
+        Target* want = c.want ? level.Find(c.want)->GetComponent<Target>() : nullptr;
+        EXPECT_EQ(got, want) << c.at.x << " triggers " << c.queriesHitTriggers;
+    }
+    world.SetQueriesHitTriggers(true);
+    Pointer().Move(ToScreen({2, 3}));
+    Frame();
+    EXPECT_EQ(im->GetTouchObject<Target>(), level.Find("Seen")->GetComponent<Target>());
 }
 
 }  // namespace
