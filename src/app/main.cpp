@@ -9,6 +9,8 @@
 #include "app/data_folder.h"
 #include "app/options.h"
 #include "app/pointer_script.h"
+#include "app/screenshot.h"
+#include "app/window_run.h"
 #include "core/game_boot.h"
 #include "core/game_controller.h"
 #include "platform/engine/layers.h"
@@ -68,11 +70,6 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
-    if (!opt.headless) {
-        std::fprintf(stderr, "drommeldash: the window is not available in this build; run with --headless\n");
-        return 1;
-    }
-
     app::PointerScriptParse script;
     if (!opt.script.empty()) {
         script = app::LoadPointerScript(opt.script);
@@ -100,8 +97,16 @@ int main(int argc, char** argv) {
         if (!opt.script.empty()) player = std::make_unique<app::PointerScriptPlayer>(scene, std::move(script.events));
         if (opt.level) StartLevel(*opt.level);
 
-        double seconds = opt.seconds.value_or(DefaultHeadlessSeconds);
-        scene.RunFor(static_cast<float>(seconds), HeadlessFrameTime);
+        if (opt.headless) {
+            double seconds = opt.seconds.value_or(DefaultHeadlessSeconds);
+            scene.RunFor(static_cast<float>(seconds), HeadlessFrameTime);
+            // Only a screenshot makes a renderer: plain headless runs (tests, tools) stay fast.
+            if (!opt.screenshot.empty() &&
+                !app::WriteOffscreenScreenshot(scene, opt.screenshot, opt.width, opt.height))
+                status = 1;
+        } else {
+            status = app::RunWindowed(opt, scene);
+        }
 
         if (opt.dumpScene) std::cout << scene.DumpJson() << '\n';
     }

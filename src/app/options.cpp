@@ -35,6 +35,7 @@ const char* Usage() {
            "  --data-dir DIR      where the preferences store and other files live\n"
            "  --level N           start straight in level N (1..80; others are clamped)\n"
            "  --seconds S         stop after S seconds of game time (headless default: 5)\n"
+           "  --screenshot FILE   at exit, write the last frame as PNG (headless too)\n"
            "  --size WxH          window or off-screen size in pixels (default 540x960)\n"
            "  --script FILE       scripted pointer: lines 'T press|move|release X Y' (game seconds, world units)\n"
            "  --dump-prefs        at exit, print every stored key as key<TAB>type<TAB>value\n"
@@ -80,6 +81,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--script") {
             if (!value(o.script)) return r;
             if (o.script.empty()) r.error = "--script needs a file";
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+            if (o.screenshot.empty()) r.error = "--screenshot needs a file";
         } else if (a == "--size") {
             if (!value(v)) return r;
             if (!ParseSize(v, o.width, o.height)) r.error = "--size needs WIDTHxHEIGHT, not '" + v + "'";

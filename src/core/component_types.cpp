@@ -40,6 +40,7 @@
 #include "actors/zombie_ragdoll_part.h"
 #include "platform/engine/registry.h"
 #include "platform/physics/register_components.h"
+#include "platform/render/register_components.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/text.h"
 #include "services/bridge.h"
@@ -49,6 +50,8 @@
 namespace game {
 
 void RegisterComponentTypes() {
+    // Engine layer: drawing
+    render::RegisterComponents();
     auto& r = engine::Registry::Instance();
     // Shooting core.
     r.Register<Charactor>("Charactor");

@@ -20,10 +20,13 @@ public:
     std::string animationName;  // played on track 0 from the start; empty for none
     bool loop = true;
     float timeScale = 1.0f;
+    std::string sortingLayer = "Actors";  // where a renderer draws the figure
+    int order = 0;
 
     static void Fields(engine::FieldList<SkeletonAnimation>& f) {
         f.Add("skeletonData", &SkeletonAnimation::skeletonData).Add("animationName", &SkeletonAnimation::animationName);
         f.Add("loop", &SkeletonAnimation::loop).Add("timeScale", &SkeletonAnimation::timeScale);
+        f.Add("sortingLayer", &SkeletonAnimation::sortingLayer).Add("order", &SkeletonAnimation::order);
     }
 
     // Loads the data now if it is not loaded yet (normally done when the object wakes). False, with

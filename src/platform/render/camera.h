@@ -14,9 +14,18 @@ namespace render {
 
 class Camera : public engine::Component {
 public:
-    float orthographicSize = 5.0f;
+    // The sky behind everything, top to bottom of the screen: a calm dusk blue down to warm sand.
+    static constexpr engine::Color DefaultBackgroundTop = engine::Color::Hex(0x3a5378);
+    static constexpr engine::Color DefaultBackgroundBottom = engine::Color::Hex(0xe8cfa4);
 
-    static void Fields(engine::FieldList<Camera>& f) { f.Add("orthographicSize", &Camera::orthographicSize); }
+    float orthographicSize = 5.0f;
+    engine::Color backgroundTop = DefaultBackgroundTop;  // drawn opaque, whatever the alpha
+    engine::Color backgroundBottom = DefaultBackgroundBottom;
+
+    static void Fields(engine::FieldList<Camera>& f) {
+        f.Add("orthographicSize", &Camera::orthographicSize);
+        f.Add("backgroundTop", &Camera::backgroundTop).Add("backgroundBottom", &Camera::backgroundBottom);
+    }
 
     // The camera tagged "MainCamera", else the first active camera; null when the scene has none.
     static Camera* Main(const engine::Scene& scene);

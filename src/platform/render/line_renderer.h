@@ -2,6 +2,7 @@
 // A polyline in world space with a width and a colour: the aim line and the hint line. It holds
 // data only; the renderer draws it.
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/field_list.h"
@@ -13,11 +14,14 @@ public:
     std::vector<engine::Vec3> positions;
     float width = 0.05f;
     engine::Color color = engine::Color::White();
-    int sortingOrder = 0;
+    std::string sortingLayer = "Effects";
+    int sortingOrder = 0;  // "order" in data: higher draws on top within the layer
 
     static void Fields(engine::FieldList<LineRenderer>& f) {
         f.Add("positions", &LineRenderer::positions).Add("width", &LineRenderer::width);
-        f.Add("color", &LineRenderer::color).Add("sortingOrder", &LineRenderer::sortingOrder);
+        f.Add("color", &LineRenderer::color);
+        f.Add("sortingLayer", &LineRenderer::sortingLayer).Add("order", &LineRenderer::sortingOrder);
+        f.Alias("sortingOrder", "order");  // the key's earlier name, still in some data
     }
 
     int PositionCount() const { return static_cast<int>(positions.size()); }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/engine/field_list.h"
@@ -47,7 +48,8 @@ public:
     bool playOnEnable = false;
     int maxParticles = 256;
     int seed = 1;
-    int sortingOrder = 0;  // for the renderer: higher draws on top
+    std::string sortingLayer = "Effects";
+    int sortingOrder = 0;  // "order" in data: higher draws on top within the layer
 
     static void Fields(engine::FieldList<ParticleSystem>& f) {
         f.Add("burstCount", &ParticleSystem::burstCount).Add("lifetime", &ParticleSystem::lifetime);
@@ -60,7 +62,9 @@ public:
         f.Add("startColor", &ParticleSystem::startColor).Add("endColor", &ParticleSystem::endColor);
         f.Add("looping", &ParticleSystem::looping).Add("duration", &ParticleSystem::duration);
         f.Add("playOnEnable", &ParticleSystem::playOnEnable).Add("maxParticles", &ParticleSystem::maxParticles);
-        f.Add("seed", &ParticleSystem::seed).Add("sortingOrder", &ParticleSystem::sortingOrder);
+        f.Add("seed", &ParticleSystem::seed);
+        f.Add("sortingLayer", &ParticleSystem::sortingLayer).Add("order", &ParticleSystem::sortingOrder);
+        f.Alias("sortingOrder", "order");  // the key's earlier name, still in some data
     }
 
     // Emits a burst at once from the object's current world position and starts the cycle. Playing

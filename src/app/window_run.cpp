@@ -1,0 +1,243 @@
+#include "app/window_run.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/screenshot.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
+#include "platform/input/pointer_input.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/renderer.h"
+#include "platform/render/scene_renderer.h"
+
+namespace app {
+namespace {
+
+// A stall (a dragged window, a debugger) must not throw the game a huge step.
+constexpr double MaxFrameSeconds = 0.1;
+constexpr double TargetFrameSeconds = 1.0 / 60.0;
+constexpr int MinWindowWidth = 180, MinWindowHeight = 320;
+
+double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Times the physics steps of a frame: one marker runs just before the world's step, one just after.
+class PhysicsStopwatch {
+public:
+    explicit PhysicsStopwatch(engine::Scene& scene) : _scene(scene), _start(*this, true), _stop(*this, false) {
+        physics::PhysicsWorld* world = physics::PhysicsWorld::Of(scene);
+        if (!world) return;
+        // The world only steps in FixedStep, so moving it behind the start marker changes nothing else.
+        scene.RemoveSystem(world);
+        scene.AddSystem(&_start);
+        scene.AddSystem(world);
+        scene.AddSystem(&_stop);
+    }
+    ~PhysicsStopwatch() {
+        _scene.RemoveSystem(&_start);
+        _scene.RemoveSystem(&_stop);
+    }
+    PhysicsStopwatch(const PhysicsStopwatch&) = delete;
+    PhysicsStopwatch& operator=(const PhysicsStopwatch&) = delete;
+
+    // Milliseconds spent stepping since the last call.
+    float TakeMs() {
+        float ms = static_cast<float>(_total * 1000.0);
+        _total = 0;
+        return ms;
+    }
+
+private:
+    struct Marker : engine::System {
+        Marker(PhysicsStopwatch& owner, bool start) : owner(owner), start(start) {}
+        void FixedStep(engine::Scene&, float) override {
+            if (start)
+                owner._began = Seconds();
+            else
+                owner._total += Seconds() - owner._began;
+        }
+        PhysicsStopwatch& owner;
+        bool start;
+    };
+
+    engine::Scene& _scene;
+    Marker _start, _stop;
+    double _began = 0, _total = 0;
+};
+
+class Window {
+public:
+    bool Open(const Options& options) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            engine::Log::Error(std::string("WINDOW: cannot start the video system: ") + SDL_GetError());
+            return false;
+        }
+        _videoStarted = true;
+        // Touches arrive as touches; the copies SDL makes of them as mouse events are skipped below.
+        _window = SDL_CreateWindow("Drommeldash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!_window) {
+            engine::Log::Error(std::string("WINDOW: cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(_window, MinWindowWidth, MinWindowHeight);
+        renderer = render::Renderer::CreateForWindow(_window, true);
+        if (!renderer) return false;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer->Sdl(), &info);
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        UpdateScreenSize();
+        return true;
+    }
+
+    ~Window() {
+        renderer.reset();  // its textures before the window
+        if (_window) SDL_DestroyWindow(_window);
+        if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // The drawable size in pixels, which is larger than the window's size on high-DPI screens.
+    void UpdateScreenSize() {
+        int w = renderer->Width(), h = renderer->Height();
+        if (w > 0 && h > 0) engine::Screen::Set(w, h);
+    }
+
+    // Window coordinates (points) to drawable pixels.
+    engine::Vec2 ToPixels(int x, int y) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(_window, &ww, &wh);
+        float sx = ww > 0 ? static_cast<float>(renderer->Width()) / static_cast<float>(ww) : 1.0f;
+        float sy = wh > 0 ? static_cast<float>(renderer->Height()) / static_cast<float>(wh) : 1.0f;
+        return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+    }
+
+    bool Minimized() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+    std::unique_ptr<render::Renderer> renderer;
+    bool vsync = false;
+
+private:
+    SDL_Window* _window = nullptr;
+    bool _videoStarted = false;
+};
+
+// Mouse and touch events to the scene's pointer; the first finger down is the primary pointer.
+class PointerFeed {
+public:
+    PointerFeed(Window& window, input::PointerInput& pointer) : _window(window), _pointer(pointer) {}
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    _pointer.Press(_window.ToPixels(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) _pointer.Move(_window.ToPixels(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    _pointer.Release(_window.ToPixels(e.button.x, e.button.y));
+                break;
+            case SDL_FINGERDOWN:
+                ++_fingers;
+                if (!_primary) {
+                    _primary = true;
+                    _finger = e.tfinger.fingerId;
+                    _pointer.Press(TouchPixels(e.tfinger));
+                }
+                _pointer.SetExtraTouches(_fingers - 1);
+                break;
+            case SDL_FINGERMOTION:
+                if (_primary && e.tfinger.fingerId == _finger) _pointer.Move(TouchPixels(e.tfinger));
+                break;
+            case SDL_FINGERUP:
+                _fingers = std::max(0, _fingers - 1);
+                if (_primary && e.tfinger.fingerId == _finger) {
+                    _primary = false;
+                    _pointer.Release(TouchPixels(e.tfinger));
+                }
+                _pointer.SetExtraTouches(_fingers - 1);
+                break;
+            default:
+                break;
+        }
+    }
+
+private:
+    // Touch positions come normalised to 0..1 across the window.
+    engine::Vec2 TouchPixels(const SDL_TouchFingerEvent& f) const {
+        return {f.x * static_cast<float>(_window.renderer->Width()),
+                f.y * static_cast<float>(_window.renderer->Height())};
+    }
+
+    Window& _window;
+    input::PointerInput& _pointer;
+    SDL_FingerID _finger = 0;
+    bool _primary = false;
+    int _fingers = 0;
+};
+
+}  // namespace
+
+int RunWindowed(const Options& options, engine::Scene& scene) {
+    Window window;
+    if (!window.Open(options)) return 1;
+    PhysicsStopwatch physicsTime(scene);
+    PointerFeed feed(window, input::PointerInput::Of(scene));
+    render::SceneRenderer sceneRenderer;
+
+    bool running = true;
+    double last = Seconds();
+    float frameMs = 0;
+    while (running) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+                running = false;
+            } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // The camera's aspect follows the screen size, so this is all a resize needs.
+                window.UpdateScreenSize();
+            } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && e.key.repeat == 0) {
+                sceneRenderer.SetDebugOverlay(!sceneRenderer.DebugOverlay());
+            } else {
+                feed.Handle(e);
+            }
+        }
+        if (!running) break;
+
+        const double now = Seconds();
+        const double dt = std::clamp(now - last, 0.0, MaxFrameSeconds);
+        last = now;
+        scene.Tick(static_cast<float>(dt));
+        if (options.seconds && scene.GetClock().time >= *options.seconds) running = false;
+
+        if (window.Minimized()) {
+            physicsTime.TakeMs();
+            SDL_Delay(static_cast<Uint32>(TargetFrameSeconds * 1000));  // nothing to show, nothing to pace
+            continue;
+        }
+        sceneRenderer.SetFrameStats(frameMs, physicsTime.TakeMs());
+        sceneRenderer.Draw(scene, *window.renderer);
+        window.renderer->Present();
+        // Without vsync the loop would spin: hold it to the display's usual rate.
+        if (!window.vsync) {
+            double left = TargetFrameSeconds - (Seconds() - now);
+            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+        }
+        frameMs = static_cast<float>(dt * 1000.0);
+    }
+
+    bool shotOk = true;
+    if (!options.screenshot.empty())
+        shotOk = WriteScreenshot(sceneRenderer, scene, *window.renderer, options.screenshot);
+    return shotOk ? 0 : 1;
+}
+
+}  // namespace app
