@@ -8,7 +8,11 @@ namespace game {
 
 Bridge* Bridge::instance = nullptr;
 
-std::string Bridge::LevelTag(int lv) { return lv <= 9 ? "0" + std::to_string(lv) : std::to_string(lv); }
+std::string Bridge::LevelTag(int lv) {
+    std::string tag = std::to_string(lv);
+    if (lv <= 9) tag.insert(tag.begin(), '0');
+    return tag;
+}
 
 void Bridge::Awake() {
     if (instance && instance != this) {
