@@ -15,6 +15,8 @@ public:
 
     SDL_Color At(engine::Vec2 p) const;
     bool IsOpaque() const { return _opaque; }
+    // One colour along any pixel row: solid or top to bottom.
+    bool EvenAlongRows() const { return _gradient != Gradient::Horizontal; }
 
 private:
     engine::Color _from, _to;

@@ -1,5 +1,6 @@
 #include "platform/render/polygon_filler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/shape_path.h"
@@ -9,6 +10,12 @@ namespace {
 using engine::Vec2;
 
 constexpr float MiterLimit = 4.0f;  // sharper corners get a shorter feather rather than a long spike
+// Convex shapes smaller than this (square pixels) stay one strip: their triangles are already
+// compact, and a rectangle call would cost more than it saves.
+constexpr float MinBandedArea = 2500.0f;
+
+// A zigzag outline adds a point per level per edge; past this, ear clipping is the cheaper cut.
+size_t MaxBandPoints(size_t points) { return std::max<size_t>(4096, 16 * points); }
 
 Vec2 Perp(Vec2 v) { return {-v.y, v.x}; }
 
@@ -105,7 +112,8 @@ void PolygonFiller::AddConcave(Mesh& mesh, int base, const std::vector<Vec2>& p)
     }
 }
 
-void PolygonFiller::Fill(Mesh& mesh, std::span<const Vec2> loop, const Paint& paint, bool antialias) {
+void PolygonFiller::Fill(Mesh& mesh, std::span<const Vec2> loop, const Paint& paint, bool antialias,
+                         const Rect& clip) {
     if (!CollectPoints(loop)) return;
     float twiceArea = 0;
     for (size_t i = 0, j = _points.size() - 1; i < _points.size(); j = i++)
@@ -114,18 +122,36 @@ void PolygonFiller::Fill(Mesh& mesh, std::span<const Vec2> loop, const Paint& pa
     float winding = twiceArea > 0 ? 1.0f : -1.0f;
 
     const std::vector<Vec2>* fillPoints = &_points;
+    const std::vector<Vec2>* ringPoints = &_outer;
+    _outer.clear();
     if (antialias) {
         ComputeEdgeNormals(winding);
         _inner.resize(_points.size());
-        for (size_t i = 0; i < _points.size(); ++i) _inner[i] = _points[i] - _normals[i] * 0.5f;
+        _outer.resize(_points.size());
+        for (size_t i = 0; i < _points.size(); ++i) {
+            _inner[i] = _points[i] - _normals[i] * 0.5f;
+            _outer[i] = _points[i] + _normals[i] * 0.5f;
+        }
         fillPoints = &_inner;
+    }
+
+    const bool convex = IsConvex(_points, winding);
+    bool banded = !convex || std::fabs(twiceArea) > 2 * MinBandedArea;
+    if (banded && _bands.SplitAtLevels(*fillPoints, _outer, MaxBandPoints(_points.size()))) {
+        // The ring takes the points the bands add too, so fill and feather share every vertex.
+        fillPoints = &_bands.Split();
+        ringPoints = &_bands.SplitCompanion();
+    } else {
+        banded = false;
     }
 
     mesh.SetBlend(paint.IsOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int base = mesh.VertexCount();
     for (Vec2 p : *fillPoints) mesh.AddVertex(p, paint.At(p));
-    int n = static_cast<int>(_points.size());
-    if (IsConvex(_points, winding)) {
+    int n = static_cast<int>(fillPoints->size());
+    if (banded) {
+        _bands.Fill(mesh, base, paint, clip);
+    } else if (convex) {
         _ear.resize(_points.size());
         for (size_t i = 0; i < _ear.size(); ++i) _ear[i] = static_cast<int>(i);
         AddStrip(mesh, base, *fillPoints, _ear);
@@ -136,10 +162,8 @@ void PolygonFiller::Fill(Mesh& mesh, std::span<const Vec2> loop, const Paint& pa
     if (!antialias) return;
     mesh.SetBlend(SDL_BLENDMODE_BLEND);
     int ring = mesh.VertexCount();
-    for (int i = 0; i < n; ++i) {
-        Vec2 p = _points[static_cast<size_t>(i)] + _normals[static_cast<size_t>(i)] * 0.5f;
-        mesh.AddVertex(p, WithAlpha(mesh.VertexAt(base + i).color, 0));
-    }
+    for (int i = 0; i < n; ++i)
+        mesh.AddVertex((*ringPoints)[static_cast<size_t>(i)], WithAlpha(mesh.VertexAt(base + i).color, 0));
     for (int i = 0; i < n; ++i) {
         int j = (i + 1) % n;
         mesh.AddTriangle(base + i, base + j, ring + j);

@@ -89,7 +89,7 @@ void ShapeBuilder::FillAndOutline(const ShapeStyle& style, float scale, const Re
     bool smooth = antialias && style.antialias;
     // Under an outline the fill's edge is hidden, so only the outline gets the feather.
     Paint paint(style.fill, bounds);
-    if (style.fill.IsVisible()) _filler.Fill(mesh, _loop, paint, smooth && outline <= 0);
+    if (style.fill.IsVisible()) _filler.Fill(mesh, _loop, paint, smooth && outline <= 0, view);
     if (outline <= 0) return;
     Stroker::Params params;
     if (style.fill.IsVisible() && paint.IsOpaque()) params.innerBackdrop = &paint;

@@ -1,8 +1,10 @@
 // Filled shapes, read back from an off-screen frame: one world unit = 10 pixels, origin at the centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "render_canvas.h"
@@ -165,6 +167,30 @@ TEST(Shapes, CoverTheirTrueArea) {
     }
 }
 
+// Big shapes are filled as bands of rectangles beside slanted side triangles: for a see-through
+// fill every pixel inside must still be blended exactly once, wherever the pieces meet.
+TEST(Shapes, TranslucentBigShapesBlendOnceEverywhere) {
+    const Vec2 hill[] = {{-4.3f, -4.6f}, {4.4f, -4.6f}, {4.4f, 0.7f}, {2.1f, 2.9f},
+                         {0.3f, 0.4f},   {-1.7f, 2.2f}, {-4.3f, 0.1f}};
+    const std::function<void(DrawList&)> shapes[] = {
+        [](DrawList& l) { l.Circle({0.37f, -0.21f}, 3.9f, Color(1, 1, 1, 0.25f)); },
+        [&](DrawList& l) { l.Polygon(hill, Color(1, 1, 1, 0.25f)); },
+    };
+    for (const auto& draw : shapes) {
+        RenderCanvas canvas(200, 200);
+        draw(canvas.list);
+        RgbaImage frame = canvas.Render();
+        int inside = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                int r = frame.At(x, y).r;
+                EXPECT_LE(r, 66) << "blended twice at " << x << ", " << y;
+                inside += r >= 62;
+            }
+        EXPECT_GT(inside, 5000);
+    }
+}
+
 TEST(Shapes, GradientsRunTopToBottomAndLeftToRightOnScreen) {
     RenderCanvas canvas;
     // World y runs up, so the top of the world rectangle must get the "top" colour.
@@ -244,6 +270,48 @@ TEST(Shapes, FeatheredEdgesRiseWithoutGaps) {
             previous = frame.At(x, y).r;
         }
         EXPECT_LT(x, 100) << "row " << y << " reaches the fill";
+    }
+}
+
+// Distance from p to the outline, negative inside (even-odd).
+float SignedDistance(Vec2 p, std::span<const Vec2> loop) {
+    float best = INFINITY;
+    bool inside = false;
+    for (size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
+        Vec2 a = loop[j], b = loop[i], ab = b - a;
+        float t = std::clamp(Vec2::Dot(p - a, ab) / ab.SqrLength(), 0.0f, 1.0f);
+        best = std::min(best, (p - (a + ab * t)).Length());
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * ab.x) inside = !inside;
+    }
+    return inside ? -best : best;
+}
+
+// A concave hill wider than the view, as scenery has: long shallow slopes, sharp peaks and
+// valleys, all cut into bands. Away from its edge no pixel may be left open or painted stray.
+TEST(Shapes, WideConcaveHillCoversItsInsideWithoutCracks) {
+    std::vector<Vec2> hill = {{6.3f, -6.2f}, {6.3f, 0.35f}};
+    for (int i = 1; i < 24; ++i) {
+        float x = 6.3f - 12.6f * static_cast<float>(i) / 24.0f;
+        hill.push_back({x, 0.9f * std::sin(1.7f * x) + 0.35f * std::cos(4.3f * x + 0.4f) + (i % 5 == 2 ? 1.3f : 0.0f)});
+    }
+    hill.push_back({-6.3f, -0.7f});
+    hill.push_back({-6.3f, -6.2f});
+    for (bool antialias : {true, false}) {
+        SCOPED_TRACE(antialias ? "antialiased" : "aliased");
+        RenderCanvas canvas(200, 200);  // 20 pixels per unit: the hill spans the whole width
+        canvas.list.SetAntialiasing(antialias);
+        canvas.list.Polygon(hill, Color(1, 0, 0));
+        RgbaImage frame = canvas.Render();
+        int open = 0, stray = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                Vec2 world = canvas.camera.ScreenToWorld({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+                float d = SignedDistance(world, hill) * 20;  // pixels
+                if (d < -1.5f && frame.At(x, y) != Red) ++open;
+                if (d > 1.5f && frame.At(x, y) != Black) ++stray;
+            }
+        EXPECT_EQ(open, 0) << "pixels left open inside";
+        EXPECT_EQ(stray, 0) << "pixels painted outside";
     }
 }
 
