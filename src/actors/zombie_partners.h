@@ -1,7 +1,6 @@
 #pragma once
-// TEMPORARY SEAM (zombies <-> explosions): the explosion behaviour is not written yet. The zombie
-// reaches them only through here, so each side lands on its own; each function says what it does
-// while its partner is absent. Fold into zombie.cpp once it exists.
+// Where a zombie meets an explosion: kept apart from zombie.cpp so that the zombie reads the blast
+// only through these two calls.
 
 namespace physics {
 class Collider2D;

@@ -12,6 +12,7 @@
 #include "app/screenshot.h"
 #include "app/window_run.h"
 #include "core/game_boot.h"
+#include "platform/audio/audio_device.h"
 #include "core/game_controller.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/log.h"
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
     game::PrepareAssets(app::AssetsFolder());
     engine::Screen::Set(opt.width, opt.height);
 
+    // Only a player at a window hears the game; headless runs, tests and tools stay silent.
+    if (!opt.headless) audio::AudioDevice::OpenReal();
+
     int status = 0;
     {
         engine::Scene scene;
@@ -110,6 +114,7 @@ int main(int argc, char** argv) {
 
         if (opt.dumpScene) std::cout << scene.DumpJson() << '\n';
     }
+    if (!opt.headless) audio::AudioDevice::CloseReal();
     if (opt.dumpPrefs) DumpPrefs();
     return status;
 }

@@ -1,41 +1,95 @@
 #pragma once
-// Plays effects and music under the two stored switches.
+// Plays effects and music under the two stored switches: one-shot effects on one shared source,
+// and per-screen music lists whose tracks change through a fade out and back in.
 
+#include <cstdint>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/field_list.h"
 
 namespace game {
+
+using audio::AudioClipRef;
 
 class SoundManager : public engine::Component {
 public:
     static SoundManager* Instance;
 
-    std::string win;
-    std::string lose;
-    std::string hintButton;
-    std::string shootBow;
-    std::string charactorStun;
-    std::string shootToBoss;
-    std::vector<std::string> listShootToZombies;
+    static constexpr float FullVolume = 0.7f;
+    static constexpr float MusicFadeDuration = 2.0f;
 
-    static void Fields(engine::FieldList<SoundManager>& f) {
-        f.Add("win", &SoundManager::win).Add("lose", &SoundManager::lose).Add("hintButton", &SoundManager::hintButton);
-        f.Add("shootBow", &SoundManager::shootBow).Add("charactorStun", &SoundManager::charactorStun);
-        f.Add("shootToBoss", &SoundManager::shootToBoss).Add("listShootToZombies", &SoundManager::listShootToZombies);
-    }
+    // Music lists per screen.
+    std::vector<AudioClipRef> listMusicMainMenu;
+    std::vector<AudioClipRef> listMusicSelectLevel;
+    std::vector<AudioClipRef> listMusicGamePlay;
+    // Voice lines of the win and lose pop-ups, and the arrow-hits-zombie sounds.
+    std::vector<AudioClipRef> listDialogWin;
+    std::vector<AudioClipRef> listDialogLose;
+    std::vector<AudioClipRef> listShootToZombies;
 
-    void PlayAudioClip(const std::string& /*clip*/) {}
-    void PlayRandomAudioClip(const std::vector<std::string>& /*clips*/) {}
+    engine::Ref<audio::AudioSource> audioSource;  // shared one-shot effects
+    engine::Ref<audio::AudioSource> backGroundSound;  // music
+    engine::Ref<audio::AudioSource> nextPageLevelAudioSource;
+    engine::Ref<audio::AudioSource> drawAudioSource;
+
+    AudioClipRef hintButton, mainButton, playButton, sellecLevel, nextPageLv, openSetting, closeSetting;
+    AudioClipRef shootBow, shootToChain, shootToBoss, charactorStun, win, lose;
+
+    float volSound = FullVolume;
+
+    static void Fields(engine::FieldList<SoundManager>& f);
+
+    bool SoundEnable() const { return soundEnable; }
+    void SetSoundEnable(bool value);  // stores the switch; starts and stops nothing
+    bool MusicEnable() const { return musicEnable; }
+    void SetMusicEnable(bool value);  // stores the switch; the caller then runs UpdateSoundBG
+
+    // Once over the effects source at volSound; nothing while effects are off or without a clip.
+    void PlayAudioClip(const AudioClipRef& audio);
+    void PlayAudioClip(const std::string& resourcePath);
+    void PlayRandomAudioClip(const std::vector<AudioClipRef>& listAudioClip);
+    void PlayWin() { PlayRandomAudioClip(listDialogWin); }
+    void PlayLose() { PlayRandomAudioClip(listDialogLose); }
+    void PlayNextPageLevel();
+    void PlayDraw();
+
+    void PlayBackgroundSound(const std::vector<AudioClipRef>& listBg);
+    void StopMusicSound();
+    void UpdateSoundBG();
+    void UpdateSoundBGPlay();
+    void UpdateVolume();
+    // Ads leave the game's audio as it is.
+    void MuteSoundWhenAdsOpen() {}
+    void PlaySoundWhenAdsClose() {}
+
+    bool MusicFading() const { return coFadeBackgroundSound != 0 && _fadeRunning; }
+    // Makes the random picks repeatable.
+    void SeedRandom(uint32_t seed) { _random.seed(seed); }
 
 protected:
-    void Awake() override {
-        if (!Instance) Instance = this;
-    }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    using Action = std::function<void()>;
+
+    engine::Routine IEFadeBackgroundSound(engine::Ref<audio::AudioSource> source, float duration, Action midpoint);
+    void StartFade(Action midpoint);
+    const AudioClipRef& Pick(const std::vector<AudioClipRef>& list);
+
+    bool soundEnable = true;
+    bool musicEnable = true;
+    int coFadeBackgroundSound = 0;
+    bool _fadeRunning = false;
+    bool _duplicate = false;
+    std::mt19937 _random{std::random_device{}()};
 };
 
 }  // namespace game

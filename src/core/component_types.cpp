@@ -1,6 +1,11 @@
 #include "core/component_types.h"
 
 #include "audio/sound_manager.h"
+// Audio.
+#include "audio/impact_play_audio.h"
+#include "audio/level_sound.h"
+#include "audio/play_audio_collision.h"
+#include "platform/audio/register_components.h"
 #include "core/camera_viewport_handler.h"
 #include "core/game_controller.h"
 #include "core/main_level.h"
@@ -13,6 +18,22 @@
 #include "objects/set_skeleton_alpha_zero.h"
 #include "objects/show_hide.h"
 #include "objects/show_hide_on_enable.h"
+// Traps and props.
+#include "objects/body_followers.h"
+#include "objects/boom_collision.h"
+#include "objects/box.h"
+#include "objects/conveyor.h"
+#include "objects/laser_hit_obj.h"
+#include "objects/obj_chain.h"
+#include "objects/seesaw.h"
+#include "objects/shuttle.h"
+#include "objects/trap.h"
+#include "objects/trap_boom.h"
+#include "objects/trap_laser.h"
+#include "objects/trap_stone.h"
+#include "objects/trap_switch.h"
+#include "objects/trap_truckle.h"
+// End of traps and props.
 // Shooting core.
 #include "core/bullet.h"
 #include "core/charactor.h"
@@ -100,10 +121,36 @@ void RegisterComponentTypes() {
     r.Register<ObjectPoolManager>("ObjectPoolManager");
     r.Register<Pool>("Pool");
     r.Register<render::ParticleSystem>("ParticleSystem");
+    // Traps and props.
+    r.Register<Trap>("Trap");
+    r.Register<TrapAxe>("TrapAxe");
+    r.Register<TrapSpikes>("TrapSpikes");
+    r.Register<TrapStone>("TrapStone");
+    r.Register<TrapLaser>("TrapLaser");
+    r.Register<LaserHitObj>("LaserHitObj");
+    r.Register<TrapBoom>("TrapBoom");
+    r.Register<BoomCollision>("BoomCollision");
+    r.Register<TrapSwitch>("TrapSwitch");
+    r.Register<TrapTruckle>("TrapTruckle");
+    r.Register<MoveRigidbody>("MoveRigidbody");
+    r.Register<MoveTrap>("MoveTrap");
+    r.Register<Conveyor>("Conveyor");
+    r.Register<Seesaw>("Seesaw");
+    r.Register<Box>("Box");
+    r.Register<ObjChain>("ObjChain");
+    r.Register<ActiveRigidbodyOnEnable>("ActiveRigidbodyOnEnable");
+    r.Register<FixedPosition>("FixedPosition");
+    r.Register<ObjectFollower>("ObjectFollower");
+    r.Register<FollowScale>("FollowScale");
+    // End of traps and props.
     // Level geometry and every actor template are made of these; registering twice is harmless.
     physics::RegisterComponents();
     // Audio.
+    audio::RegisterComponents();
     r.Register<SoundManager>("SoundManager");
+    r.Register<LevelSound>("LevelSound");
+    r.Register<ImpactPlayAudio>("ImpactPlayAudio");
+    r.Register<PlayAudioCollision>("PlayAudioCollision");
     // Screens.
     r.Register<UIController>("UIController");
     r.Register<GamePlay>("GamePlay");

@@ -1,0 +1,28 @@
+#pragma once
+// Sounds once in its object's life: at the first collision with an object on one of the layers of
+// its mask. Contacts with other layers neither sound nor use up that once.
+
+#include "platform/audio/audio_clip.h"
+#include "platform/engine/field_list.h"
+#include "platform/physics/contact_receiver.h"
+
+namespace game {
+
+class PlayAudioCollision : public engine::Component, public physics::ContactReceiver {
+public:
+    audio::AudioClipRef _clip;
+    unsigned _collisionLayer = 0;  // layer mask
+
+    static void Fields(engine::FieldList<PlayAudioCollision>& f) {
+        f.Add("_clip", &PlayAudioCollision::_clip).Add("_collisionLayer", &PlayAudioCollision::_collisionLayer);
+    }
+
+    bool IsPlay() const { return _isPlay; }
+
+    void OnCollisionEnter2D(const physics::Collision2D& collision) override;
+
+private:
+    bool _isPlay = false;
+};
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#include "audio/sound_manager.h"
+
+#include <algorithm>
+
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/scene.h"
+#include "save/section_settings.h"
+
+namespace game {
+
+void SoundManager::Fields(engine::FieldList<SoundManager>& f) {
+    f.Add("listMusicMainMenu", &SoundManager::listMusicMainMenu)
+        .Add("listMusicSelectLevel", &SoundManager::listMusicSelectLevel)
+        .Add("listMusicGamePlay", &SoundManager::listMusicGamePlay)
+        .Add("listDialogWin", &SoundManager::listDialogWin)
+        .Add("listDialogLose", &SoundManager::listDialogLose)
+        .Add("listShootToZombies", &SoundManager::listShootToZombies);
+    f.Add("audioSource", &SoundManager::audioSource)
+        .Add("backGroundSound", &SoundManager::backGroundSound)
+        .Add("nextPageLevelAudioSource", &SoundManager::nextPageLevelAudioSource)
+        .Add("drawAudioSource", &SoundManager::drawAudioSource);
+    f.Add("hintButton", &SoundManager::hintButton)
+        .Add("mainButton", &SoundManager::mainButton)
+        .Add("playButton", &SoundManager::playButton)
+        .Add("sellecLevel", &SoundManager::sellecLevel)
+        .Add("nextPageLv", &SoundManager::nextPageLv)
+        .Add("openSetting", &SoundManager::openSetting)
+        .Add("closeSetting", &SoundManager::closeSetting)
+        .Add("shootBow", &SoundManager::shootBow)
+        .Add("shootToChain", &SoundManager::shootToChain)
+        .Add("shootToBoss", &SoundManager::shootToBoss)
+        .Add("charactorStun", &SoundManager::charactorStun)
+        .Add("win", &SoundManager::win)
+        .Add("lose", &SoundManager::lose);
+}
+
+void SoundManager::Awake() {
+    if (Instance && Instance != this) {
+        // The first manager keeps the music it started; this copy must never act.
+        _duplicate = true;
+        GetScene().Destroy(&GetObject());
+        return;
+    }
+    Instance = this;
+    soundEnable = SectionSettings::SoundEnable();
+    musicEnable = SectionSettings::MusicEnable();
+}
+
+void SoundManager::Start() {
+    if (_duplicate) return;
+    volSound = FullVolume;
+    if (backGroundSound) backGroundSound->SetVolume(FullVolume);
+    UpdateSoundBG();
+}
+
+void SoundManager::OnDisable() {
+    // Deactivation ends the hosted fade wherever it was.
+    coFadeBackgroundSound = 0;
+    _fadeRunning = false;
+}
+
+void SoundManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SoundManager::SetSoundEnable(bool value) {
+    soundEnable = value;
+    SectionSettings::SetSoundEnable(value);
+}
+
+void SoundManager::SetMusicEnable(bool value) {
+    musicEnable = value;
+    SectionSettings::SetMusicEnable(value);
+}
+
+const AudioClipRef& SoundManager::Pick(const std::vector<AudioClipRef>& list) {
+    std::uniform_int_distribution<size_t> index(0, list.size() - 1);
+    return list[index(_random)];
+}
+
+void SoundManager::PlayAudioClip(const AudioClipRef& audio) {
+    if (!soundEnable || !audio || !audioSource) return;
+    audioSource->PlayOneShot(audio, volSound);
+}
+
+void SoundManager::PlayAudioClip(const std::string& resourcePath) {
+    if (!soundEnable || resourcePath.empty()) return;
+    PlayAudioClip(audio::AudioClip::Load(resourcePath));
+}
+
+void SoundManager::PlayRandomAudioClip(const std::vector<AudioClipRef>& listAudioClip) {
+    // An empty list is a designer slip: play nothing rather than index past the end.
+    if (!soundEnable || listAudioClip.empty()) return;
+    PlayAudioClip(Pick(listAudioClip));
+}
+
+void SoundManager::PlayNextPageLevel() {
+    if (soundEnable && nextPageLevelAudioSource && !nextPageLevelAudioSource->IsPlaying())
+        nextPageLevelAudioSource->Play();
+}
+
+void SoundManager::PlayDraw() {
+    if (soundEnable && drawAudioSource && !drawAudioSource->IsPlaying()) drawAudioSource->Play();
+}
+
+void SoundManager::PlayBackgroundSound(const std::vector<AudioClipRef>& listBg) {
+    if (!musicEnable || !backGroundSound || listBg.empty()) return;
+    if (!backGroundSound->Clip()) {
+        // From silence the track starts at once; a fade still running is left to finish.
+        backGroundSound->SetClip(Pick(listBg));
+        backGroundSound->Play();
+        return;
+    }
+    StartFade([this, listBg] {
+        if (!backGroundSound) return;
+        backGroundSound->SetClip(Pick(listBg));
+        backGroundSound->Play();
+    });
+}
+
+void SoundManager::StopMusicSound() {
+    StartFade([this] {
+        if (!backGroundSound) return;
+        backGroundSound->Stop();
+        backGroundSound->SetClip(nullptr);
+    });
+}
+
+void SoundManager::UpdateSoundBG() {
+    if (musicEnable)
+        PlayBackgroundSound(listMusicMainMenu);
+    else
+        StopMusicSound();
+}
+
+void SoundManager::UpdateSoundBGPlay() {
+    if (musicEnable)
+        PlayBackgroundSound(listMusicGamePlay);
+    else
+        StopMusicSound();
+}
+
+void SoundManager::UpdateVolume() {
+    volSound = FullVolume;
+    if (backGroundSound) backGroundSound->SetVolume(volSound);
+}
+
+void SoundManager::StartFade(Action midpoint) {
+    // One fade at a time: a newer request cancels the running one before its midpoint runs.
+    if (coFadeBackgroundSound) StopRoutine(coFadeBackgroundSound);
+    coFadeBackgroundSound = 0;
+    _fadeRunning = true;
+    int id = StartRoutine(IEFadeBackgroundSound(backGroundSound, MusicFadeDuration, std::move(midpoint)));
+    if (_fadeRunning) coFadeBackgroundSound = id;
+}
+
+engine::Routine SoundManager::IEFadeBackgroundSound(engine::Ref<audio::AudioSource> source, float duration,
+                                                    Action midpoint) {
+    const float half = duration * 0.5f;
+    float t = 0;
+    // Each phase takes its first step in the frame it begins.
+    while (t < half) {
+        t += Time().deltaTime;
+        if (source) source->SetVolume(volSound * (1 - std::clamp(t / half, 0.0f, 1.0f)));
+        co_await engine::NextFrame();
+    }
+    if (source) source->SetVolume(0);
+    if (midpoint) midpoint();
+    t = 0;
+    while (t < half) {
+        t += Time().deltaTime;
+        if (source) source->SetVolume(std::clamp(t / half, 0.0f, 1.0f) * volSound);
+        co_await engine::NextFrame();
+    }
+    if (source) source->SetVolume(FullVolume);
+    _fadeRunning = false;
+    coFadeBackgroundSound = 0;
+}
+
+}  // namespace game

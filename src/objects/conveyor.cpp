@@ -1,0 +1,20 @@
+#include "objects/conveyor.h"
+
+#include <algorithm>
+
+#include "platform/engine/layers.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/rigidbody2d.h"
+
+namespace game {
+
+void Conveyor::OnCollisionStay2D(const physics::Collision2D& collision) {
+    if (!collision.collider) return;
+    if (collision.GameObject().Layer() == engine::Layers::NameToLayer("Border")) return;
+    if (physics::Rigidbody2D* body = collision.rigidbody)
+        if (std::find(_rigides.begin(), _rigides.end(), body) == _rigides.end()) _rigides.emplace_back(body);
+    for (auto& rb : _rigides)
+        if (rb) rb->SetVelocity({_speed, rb->Velocity().y});
+}
+
+}  // namespace game

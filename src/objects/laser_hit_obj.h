@@ -1,0 +1,30 @@
+#pragma once
+// The laser's spark effect from the "FxHit" pool: each time it is shown it plays its animation
+// once and, a second later, goes back to the pool.
+
+#include <string>
+
+#include "platform/anim/skeleton_animation.h"
+#include "platform/engine/field_list.h"
+
+namespace game {
+
+class LaserHitObj : public engine::Component {
+public:
+    static constexpr float ReturnDelay = 1.0f;
+
+    engine::Ref<anim::SkeletonAnimation> _skeleton;
+    std::string _anim;
+
+    static void Fields(engine::FieldList<LaserHitObj>& f) {
+        f.Add("_skeleton", &LaserHitObj::_skeleton).Add("_anim", &LaserHitObj::_anim);
+    }
+
+protected:
+    void OnEnable() override;
+
+private:
+    void ReturnToPool();
+};
+
+}  // namespace game

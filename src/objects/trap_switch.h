@@ -1,0 +1,25 @@
+#pragma once
+// A switch that the first projectile to touch it flips for good: it shows one set of objects and
+// hides another (doors, bridges, traps of the level).
+
+#include <vector>
+
+#include "platform/engine/field_list.h"
+#include "platform/physics/contact_receiver.h"
+
+namespace game {
+
+class TrapSwitch : public engine::Component, public physics::ContactReceiver {
+public:
+    std::vector<engine::Ref<engine::Object>> _objShows;
+    std::vector<engine::Ref<engine::Object>> _objHides;
+    bool IsSwitch = false;
+
+    static void Fields(engine::FieldList<TrapSwitch>& f) {
+        f.Add("_objShows", &TrapSwitch::_objShows).Add("_objHides", &TrapSwitch::_objHides);
+    }
+
+    void OnTriggerEnter2D(physics::Collider2D& other) override;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// An animated machine of the level that runs for a while and then freezes: after pauseAnimTime
+// seconds, or as soon as the level is won or lost, whichever comes first.
+
+#include "platform/anim/skeleton_animation.h"
+#include "platform/engine/field_list.h"
+
+namespace game {
+
+class TrapTruckle : public engine::Component {
+public:
+    engine::Ref<anim::SkeletonAnimation> _skeletonAnim;
+    float pauseAnimTime = 0;  // seconds
+
+    static void Fields(engine::FieldList<TrapTruckle>& f) {
+        f.Add("_skeletonAnim", &TrapTruckle::_skeletonAnim).Add("pauseAnimTime", &TrapTruckle::pauseAnimTime);
+    }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnWinOrLose();
+    void Freeze();
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// A sound loaded by resource path ("Sounds/win" is assets/sounds/win.wav), decoded once and shared.
+// Designer fields hold clips as their resource path; a path that names no readable file is an
+// error line and reads as no clip.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/field_codec.h"
+
+namespace audio {
+
+class AudioClip {
+public:
+    // The cached clip, or null with an "AUDIO: ..." error line when the file is missing or unreadable.
+    static std::shared_ptr<const AudioClip> Load(std::string_view resourcePath);
+    // Forgets clips that nothing else holds.
+    static void UnloadUnused();
+
+    const std::string& Path() const { return _path; }  // the resource path it was loaded by
+    const std::filesystem::path& File() const { return _file; }
+    int SampleRate() const { return _sampleRate; }
+    int Channels() const { return _channels; }
+    long long Frames() const { return _frames; }
+    float Length() const { return _sampleRate > 0 ? static_cast<float>(_frames) / _sampleRate : 0.0f; }
+
+private:
+    std::string _path;
+    std::filesystem::path _file;
+    int _sampleRate = 0;
+    int _channels = 0;
+    long long _frames = 0;
+};
+
+using AudioClipRef = std::shared_ptr<const AudioClip>;
+
+}  // namespace audio
+
+namespace engine {
+
+// Clips travel as their resource path; null (or an empty string) is no clip.
+template <>
+struct FieldCodec<audio::AudioClipRef> {
+    static bool Read(const Json& j, audio::AudioClipRef& v, LoadContext&) {
+        if (j.is_null()) {
+            v.reset();
+            return true;
+        }
+        if (!j.is_string()) return false;
+        const std::string path = j.get<std::string>();
+        v = path.empty() ? nullptr : audio::AudioClip::Load(path);
+        return true;
+    }
+    static Json Write(const audio::AudioClipRef& v, const SaveContext&) {
+        if (!v) return nullptr;
+        return v->Path();
+    }
+    static void Copy(const audio::AudioClipRef& s, audio::AudioClipRef& d, const CopyContext&) { d = s; }
+};
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+// Falling stones, switches, and the animated machine that freezes when its time is up or the
+// level ends; enemy colliders without their zombie link are left alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actors/zombie_collision.h"
+#include "core/event_dispacher.h"
+#include "core/event_name.h"
+#include "objects/trap_stone.h"
+#include "objects/trap_switch.h"
+#include "platform/anim/skeleton_animation.h"
+#include "traps_fixture.h"
+
+namespace game::test {
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+
+class TrapsTest : public TrapsFixture {
+protected:
+    // A standing zombie whose hit box is solid, so that a falling stone lands on it. The shipped
+    // zombie's hit box is a trigger, which a stone's collision never reaches.
+    Zombie* SolidZombie(Vec2 feet, int hitPoint) {
+        Zombie* z = StandingZombie(feet, hitPoint);
+        z->GetObject().Find("HitBox")->GetComponent<physics::Collider2D>()->SetIsTrigger(false);
+        return z;
+    }
+};
+
+TEST_F(TrapsTest, EachStoneLandingOnAZombieHitsItOnce) {
+    Zombie* zombie = SolidZombie({0, 0}, 2);
+    Object* hitBox = zombie->GetObject().Find("HitBox");
+    Object* first = Spawn("Objects/Stone", {0, 3});
+    ASSERT_TRUE(RunUntil([&] { return zombie->TotalHit() == 1; }, 1.0f));
+    EXPECT_EQ(ActiveNamed(hitBox, "FxHit").size(), 1u) << "the effect follows the collider that was hit";
+    Advance(0.5f);  // resting on it deals nothing more
+    EXPECT_EQ(zombie->TotalHit(), 1);
+    EXPECT_EQ(zombie->_hitPoint, 1);
+    EXPECT_EQ(first->GetComponent<TrapStone>()->damages.size(), 1u);
+
+    first->SetActive(false);
+    Spawn("Objects/Stone", {0.2f, 4});
+    ASSERT_TRUE(RunUntil([&] { return zombie->Died(); }, 1.5f));
+    int ragdolls = 0;
+    for (Object* o : level->Children()) ragdolls += o->Name() == "ZombieRagdoll";
+    EXPECT_EQ(ragdolls, 1) << "a stone's kill leaves a ragdoll";
+}
+
+// The laser and the stone act only on enemy colliders that lead to a zombie.
+TEST_F(TrapsTest, AnEnemyColliderWithoutAZombieLinkIsIgnored) {
+    for (const char* trap : {"Objects/Laser", "Objects/Stone"}) {
+        SCOPED_TRACE(trap);
+        TearDown();
+        SetUp();
+        Object* enemy = Make(R"({"name": "Crate", "layer": "Enemy", "position": [0, 0.5], "components": [
+            {"type": "Rigidbody2D", "bodyType": 1, "useFullKinematicContacts": true},
+            {"type": "BoxCollider2D", "size": [1, 1]}]})");
+        Spawn(trap, {0, 2.5f});
+        Advance(1.0f);
+        EXPECT_TRUE(enemy->ActiveSelf());
+        EXPECT_TRUE(OutOfPool("Objects/LaserHitCharactor").empty());
+        EXPECT_TRUE(OutOfPool("Objects/FxHit").empty());
+    }
+}
+
+TEST_F(TrapsTest, ASwitchActsOnTheFirstProjectileOnly) {
+    Object* sw = Spawn("Objects/Switch", {0, 1});
+    auto* trap = sw->GetComponent<TrapSwitch>();
+    Object* door = Make(R"({"name": "Door"})");
+    Object* bridge = Make(R"({"name": "Bridge", "active": false})");
+    trap->_objShows.emplace_back(bridge);
+    trap->_objHides.emplace_back(door);
+
+    Make(R"({"name": "Ball", "layer": "Prop", "position": [0, 2], "components": [
+        {"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 0.2}]})");
+    Advance(0.5f);
+    EXPECT_FALSE(trap->IsSwitch) << "only projectiles flip it";
+
+    Shoot({-3, 1}, {1, 0});
+    ASSERT_TRUE(RunUntil([&] { return trap->IsSwitch; }, 1.0f));
+    EXPECT_TRUE(bridge->ActiveSelf());
+    EXPECT_FALSE(door->ActiveSelf());
+
+    door->SetActive(true);
+    bridge->SetActive(false);
+    Shoot({-3, 1}, {1, 0});
+    Advance(1.0f);
+    EXPECT_TRUE(door->ActiveSelf()) << "a second arrow changes nothing";
+    EXPECT_FALSE(bridge->ActiveSelf());
+}
+
+// pauseAnimTime 2: frozen at 2 seconds, or at once when the level is decided before that.
+TEST_F(TrapsTest, TheMachineFreezesAfterItsTimeOrWhenTheLevelEnds) {
+    for (bool winFirst : {false, true}) {
+        SCOPED_TRACE(winFirst ? "won at 1 s" : "left alone");
+        TearDown();
+        SetUp();
+        Object* machine = Spawn("Objects/Truckle", {0, 3});
+        auto* anim = machine->GetComponent<anim::SkeletonAnimation>();
+        const anim::Bone* wheel = anim->GetSkeleton()->FindBone("wheel");
+        Advance(winFirst ? 1.0f : 1.9f);
+        EXPECT_EQ(anim->timeScale, 1.0f);
+        if (winFirst) {
+            Gc().DoWin();
+            EXPECT_EQ(anim->timeScale, 0.0f);
+        } else {
+            Advance(0.15f);
+            EXPECT_EQ(anim->timeScale, 0.0f);
+        }
+        float pose = wheel->WorldRotationX();
+        Advance(0.5f);
+        EXPECT_FLOAT_EQ(wheel->WorldRotationX(), pose) << "the animation stands still";
+
+        size_t listeners = EventDispacher<>::ListenerCount(EventName::OnWinOrLose);
+        scene->Destroy(machine);
+        Advance(0.05f);
+        EXPECT_EQ(EventDispacher<>::ListenerCount(EventName::OnWinOrLose), listeners - 1);
+    }
+}
+
+}  // namespace
+}  // namespace game::test
