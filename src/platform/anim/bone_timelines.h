@@ -7,46 +7,37 @@
 
 namespace anim {
 
-class RotateTimeline final : public Timeline {
+// A timeline of keyed values for one bone; each kind applies its values its own way.
+template <int N, TimelineType Kind>
+class BoneKeyTimeline : public Timeline {
 public:
-    RotateTimeline(int bone, Keyframes<1> keys) : _bone(bone), _keys(std::move(keys)) {}
-    TimelineType Type() const override { return TimelineType::Rotate; }
+    BoneKeyTimeline(int bone, Keyframes<N> keys) : _bone(bone), _keys(std::move(keys)) {}
+    TimelineType Type() const override { return Kind; }
     float LastKeyTime() const override { return _keys.LastTime(); }
-    void Apply(Skeleton& skeleton, float time, float alpha) const override;
     int BoneIndex() const { return _bone; }
-    const Keyframes<1>& Keys() const { return _keys; }
+    const Keyframes<N>& Keys() const { return _keys; }
 
-private:
+protected:
     int _bone;
-    Keyframes<1> _keys;
+    Keyframes<N> _keys;
 };
 
-class TranslateTimeline final : public Timeline {
+class RotateTimeline final : public BoneKeyTimeline<1, TimelineType::Rotate> {
 public:
-    TranslateTimeline(int bone, Keyframes<2> keys) : _bone(bone), _keys(std::move(keys)) {}
-    TimelineType Type() const override { return TimelineType::Translate; }
-    float LastKeyTime() const override { return _keys.LastTime(); }
+    using BoneKeyTimeline::BoneKeyTimeline;
     void Apply(Skeleton& skeleton, float time, float alpha) const override;
-    int BoneIndex() const { return _bone; }
-    const Keyframes<2>& Keys() const { return _keys; }
-
-private:
-    int _bone;
-    Keyframes<2> _keys;
 };
 
-class ScaleTimeline final : public Timeline {
+class TranslateTimeline final : public BoneKeyTimeline<2, TimelineType::Translate> {
 public:
-    ScaleTimeline(int bone, Keyframes<2> keys) : _bone(bone), _keys(std::move(keys)) {}
-    TimelineType Type() const override { return TimelineType::Scale; }
-    float LastKeyTime() const override { return _keys.LastTime(); }
+    using BoneKeyTimeline::BoneKeyTimeline;
     void Apply(Skeleton& skeleton, float time, float alpha) const override;
-    int BoneIndex() const { return _bone; }
-    const Keyframes<2>& Keys() const { return _keys; }
+};
 
-private:
-    int _bone;
-    Keyframes<2> _keys;
+class ScaleTimeline final : public BoneKeyTimeline<2, TimelineType::Scale> {
+public:
+    using BoneKeyTimeline::BoneKeyTimeline;
+    void Apply(Skeleton& skeleton, float time, float alpha) const override;
 };
 
 }  // namespace anim

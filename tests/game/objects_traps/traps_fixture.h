@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../game_fixture.h"
+#include "../run_until.h"
 #include "actors/zombie.h"
 #include "core/bullet.h"
 #include "core/main_level.h"
@@ -99,11 +100,7 @@ protected:
     // Frames until `done` holds (true) or `seconds` have passed (false).
     template <class F>
     bool RunUntil(F done, float seconds) {
-        for (float t = 0; t < seconds; t += FrameTime) {
-            scene->Tick(FrameTime);
-            if (done()) return true;
-        }
-        return false;
+        return game::test::RunUntil(*scene, done, seconds, FrameTime);
     }
     double Now() const { return scene->GetClock().time; }
 
