@@ -13,9 +13,14 @@ public:
     void OnOpen();
 };
 
+// Does not wait for the player: half a second after it opens it covers the screen and restarts
+// the level under the cover.
 class LosePopup : public engine::Component {
 public:
-    void OnOpen() { GetObject().SetActive(true); }
+    static constexpr float RestartDelay = 0.5f;
+
+    void OnOpen();
+    void OnClose() { GetObject().SetActive(false); }
 };
 
 class TutorialPopup : public engine::Component {

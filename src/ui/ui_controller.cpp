@@ -1,6 +1,7 @@
 #include "ui/ui_controller.h"
 
 #include "core/game_controller.h"
+#include "platform/tween/tween_system.h"
 #include "save/section_settings.h"
 
 namespace game {
@@ -13,6 +14,42 @@ void UIController::Awake() {
 
 void UIController::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+namespace {
+
+tween::Tweener<float> FadeAlpha(render::ShapeRenderer& cover, float to) {
+    engine::Ref<render::ShapeRenderer> ref = &cover;
+    return tween::TweenSystem::Of(cover.GetScene())
+        .Manager()
+        .To<float>(
+            &cover.GetObject(), [ref] { return ref ? ref->fill.a : 0.0f; },
+            [ref](const float& a) {
+                if (ref) ref->fill.a = a;
+            },
+            to, UIController::FadeSeconds);
+}
+
+}  // namespace
+
+void UIController::StartFadeScreen(std::function<void()> callback) {
+    if (!fadeScreen) {
+        if (callback) callback();
+        return;
+    }
+    fadeScreen->GetObject().SetActive(true);
+    FadeAlpha(*fadeScreen, 1.0f).SetEase(tween::Ease::InBack).OnComplete([this, callback] {
+        EndFadeScreen();
+        if (callback) callback();
+    });
+}
+
+void UIController::EndFadeScreen() {
+    if (!fadeScreen) return;
+    engine::Ref<engine::Object> cover = &fadeScreen->GetObject();
+    FadeAlpha(*fadeScreen, 0.0f).SetEase(tween::Ease::OutBack).OnComplete([cover] {
+        if (cover) cover->SetActive(false);
+    });
 }
 
 void UIController::HideMainMenu() {

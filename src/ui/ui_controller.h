@@ -3,7 +3,10 @@
 // main menu, keeps the play-state flag that gameplay input is gated on, and holds the
 // references through which the screens reach each other.
 
+#include <functional>
+
 #include "platform/engine/field_list.h"
+#include "platform/render/shape_renderer.h"
 #include "ui/popups.h"
 
 namespace game {
@@ -24,6 +27,7 @@ public:
     engine::Ref<engine::Object> menuObj;
     engine::Ref<engine::Object> listLevelObj;
     engine::Ref<engine::Object> _leftBorder, _RightBorder, _topBorder, _BottomBorder;
+    engine::Ref<render::ShapeRenderer> fadeScreen;  // the full-screen cover of every screen change
 
     State currentState = State::None;
 
@@ -35,8 +39,16 @@ public:
         f.Add("listLevel", &UIController::listLevelObj);
         f.Add("_leftBorder", &UIController::_leftBorder).Add("_RightBorder", &UIController::_RightBorder);
         f.Add("_topBorder", &UIController::_topBorder).Add("_BottomBorder", &UIController::_BottomBorder);
+        f.Add("fadeScreen", &UIController::fadeScreen);
     }
 
+    static constexpr float FadeSeconds = 0.45f;
+
+    // Covers the screen (alpha to 1, in-back), then uncovers it and runs `callback` in the same
+    // frame: the new screen is built while the cover starts to lift.
+    void StartFadeScreen(std::function<void()> callback);
+    // Lifts the cover (alpha to 0, out-back) and switches it off.
+    void EndFadeScreen();
     void HideMainMenu();
     // Places the four borders on the middles of the screen edges.
     void HandleBorderMultiScreen();

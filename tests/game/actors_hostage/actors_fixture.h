@@ -54,6 +54,8 @@ protected:
         ASSERT_NE(level, nullptr);
         Gc().currentLevel = level->GetComponent<Level>();
         Gc().currentLevelObject = level;
+        // The level is built by hand: the lose pop-up's restart would load the shipped level over it.
+        if (UIController::instance) UIController::instance->losePopup = nullptr;
         Gc().currentState = GameController::State::Play;
         log.Clear();  // a test that starts over counts only its own losses
     }

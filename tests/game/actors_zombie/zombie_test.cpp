@@ -47,6 +47,8 @@ protected:
         level = levelObject->AddComponent<MainLevel>();
         Gc().currentLevel = level;
         Gc().currentLevelObject = levelObject;
+        // The level is built by hand: the lose pop-up's restart would load the shipped level over it.
+        if (UIController::instance) UIController::instance->losePopup = nullptr;
         Gc().currentLevelID = 1;
         Gc().currentState = GameController::State::Play;
         Block("Ground", {-20, -1}, {20, 0}, "Ground");

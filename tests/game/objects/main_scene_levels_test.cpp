@@ -85,8 +85,9 @@ TEST_F(ShippedDataTest, WaitingDecidesNothingOnLevelOneAndLosesLevelTwoInTime) {
     ASSERT_NE(Gc().CurrentMainLevel(), nullptr);
     EXPECT_FALSE(Gc().CurrentMainLevel()->IsLose()) << "the walker needs a while to reach the hostage";
     Advance(10.0f);
-    EXPECT_TRUE(Gc().CurrentMainLevel()->IsLose());
-    EXPECT_FALSE(Gc().CurrentMainLevel()->IsWin());
+    // The loss is reported; the lose pop-up has since restarted the level.
+    EXPECT_GE(log.Count("Fail 02"), 1);
+    EXPECT_EQ(log.Count("Complete 02"), 0);
 }
 
 }  // namespace

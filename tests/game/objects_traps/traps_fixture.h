@@ -30,6 +30,8 @@ protected:
         ASSERT_NE(level, nullptr);
         Gc().currentLevel = level->GetComponent<Level>();
         Gc().currentLevelObject = level;
+        // The level is built by hand: the lose pop-up's restart would load the shipped level over it.
+        if (UIController::instance) UIController::instance->losePopup = nullptr;
         Gc().currentLevelID = 1;
         Gc().currentState = GameController::State::Play;
         ground = Make(R"({"name": "Ground", "layer": "Ground", "position": [0, -0.5], "components": [

@@ -38,6 +38,8 @@ protected:
         ASSERT_NE(obj, nullptr);
         Gc().currentLevelObject = obj;
         Gc().currentLevel = obj->GetComponent<Level>();
+        // The level is built by hand: the lose pop-up's restart would load the shipped level over it.
+        if (UIController::instance) UIController::instance->losePopup = nullptr;
         Gc().currentState = GameController::State::Play;
         PredictionManager::instance->ResetHint();
         Frame();  // wakes the level and lets the static colliders join the world
