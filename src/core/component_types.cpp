@@ -63,6 +63,7 @@
 #include "platform/physics/register_components.h"
 #include "platform/render/register_components.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/bridge.h"
 #include "ui/popups.h"
@@ -104,6 +105,7 @@ void RegisterComponentTypes() {
     // Engine layer.
     r.Register<gui::CanvasScaler>("CanvasScaler");
     r.Register<gui::Text>("Text");
+    r.Register<gui::Button>("Button");
     // Game flow.
     r.Register<GameController>("GameController");
     r.Register<Level>("Level");

@@ -4,7 +4,9 @@
 #include "platform/engine/layers.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
+#include "core/utility.h"
 #include "platform/input/pointer_input.h"
+#include "platform/ui/ui_events.h"
 #include "platform/physics/physics_world.h"
 
 namespace game {
@@ -21,6 +23,9 @@ void PrepareScene(engine::Scene& scene) {
     auto& world = scene.Extension<physics::PhysicsWorld>();
     world.LoadSettingsFile(engine::Resources::Root() / "settings" / "physics.json");
     input::PointerInput::Of(scene);
+    gui::UiEvents::Of(scene);
+    // A press on a button is the UI's, never the start of an aim.
+    Utility::SetUiRaycast([](engine::Scene& s, engine::Vec2 screen) { return gui::UiEvents::Of(s).Raycast(screen) != nullptr; });
 }
 
 }  // namespace game

@@ -3,14 +3,29 @@
 // animations and buttons arrive with the screens themselves; here they open and close.
 
 #include "platform/engine/field_list.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace game {
 
 class WinPopup : public engine::Component {
 public:
+    engine::Ref<gui::Button> nextButton;
+
+    static void Fields(engine::FieldList<WinPopup>& f) { f.Add("nextButton", &WinPopup::nextButton); }
+
     // Opens the pop-up and moves the progress on (the controller's NextLevelData).
     void OnOpen();
+    void OnClose() { GetObject().SetActive(false); }
+    // Under the screen fade: the next level, or the level list after the last level.
+    void OnClickNextLevel();
+
+protected:
+    void Awake() override;
+
+private:
+    bool checkoutSelect = false;  // the level just won was the last one: play wraps round
+    bool _leaving = false;        // a button flow has started; further clicks wait for the next opening
 };
 
 // Does not wait for the player: half a second after it opens it covers the screen and restarts

@@ -85,6 +85,14 @@ void Scene::AddSystem(System* system) {
 
 void Scene::RemoveSystem(System* system) { std::erase(_systems, system); }
 
+void Scene::ForEachSystem(const std::function<void(System&)>& call) {
+    // A system may add another while it runs (a contact report that starts the first tween of the
+    // scene): walk a copy, and skip any removed meanwhile.
+    std::vector<System*> systems = _systems;
+    for (System* s : systems)
+        if (std::find(_systems.begin(), _systems.end(), s) != _systems.end()) call(*s);
+}
+
 void Scene::RegisterComponent(Component* c) { _components.push_back(c); }
 
 void Scene::UnregisterComponent(Component* c) {
@@ -124,7 +132,7 @@ void Scene::RunFixedSteps() {
             Component* c = _components[i];
             if (c && c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
         }
-        for (System* s : _systems) s->FixedStep(*this, step);
+        ForEachSystem([&](System& s) { s.FixedStep(*this, step); });
         _clock.deltaTime = frameDelta;
         _clock.inFixedStep = false;
         RunPendingStarts();
@@ -141,7 +149,7 @@ void Scene::Tick(float dt) {
     _clock.time += _clock.deltaTime;
     _fixedAccumulator += _clock.deltaTime;
 
-    for (System* s : _systems) s->BeginFrame(*this);
+    ForEachSystem([&](System& s) { s.BeginFrame(*this); });
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
@@ -162,16 +170,16 @@ void Scene::Tick(float dt) {
         Component* c = _components[i];
         if (c && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
     }
-    for (System* s : _systems) s->LateFrame(*this);
+    ForEachSystem([&](System& s) { s.LateFrame(*this); });
     count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
         if (c && !c->_routines.empty() && c->_object->ActiveInHierarchy())
             RoutineRunner::Step(*c, RoutinePhase::EndOfFrame, _clock);
     }
-    for (System* s : _systems) s->Render(*this);
+    ForEachSystem([&](System& s) { s.Render(*this); });
     FlushDestroys();
-    for (System* s : _systems) s->EndFrame(*this);
+    ForEachSystem([&](System& s) { s.EndFrame(*this); });
 }
 
 void Scene::RunFor(float seconds, float dt) {

@@ -4,6 +4,7 @@
 // Update hooks, routines whose wait is over, LateUpdate hooks, late systems (tweens), end-of-frame
 // routines, rendering, and last the destroys requested during the frame.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -97,6 +98,7 @@ private:
     friend class Lifecycle;
     friend class TemplateBuilder;
 
+    void ForEachSystem(const std::function<void(System&)>& call);
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
     void QueueStart(Component* c) { _pendingStart.emplace_back(c); }

@@ -125,7 +125,7 @@ void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas) {
             style.hAlign = AlignOf(text.alignment);
             style.vAlign = VAlign::Middle;
             style.color = UnderStroke.WithAlpha(UnderStrokeAlpha * text.color.a);
-            const DrawKey key = DrawKey::Screen(SortingLayers::UI);
+            const DrawKey key = DrawKey::Screen(SortingLayers::UI, text.order);
             _list.Text(*font, text.text, at + engine::Vec2{0, 0.07f * style.size}, style, key);
             style.color = text.color;
             _list.Text(*font, text.text, at, style, key);

@@ -13,10 +13,11 @@ public:
     int fontSize = 48;
     engine::Color color = engine::Color::White();
     int alignment = 0;  // -1 left, 0 centre, 1 right
+    int order = 0;      // draw order among the UI's shapes and texts
 
     static void Fields(engine::FieldList<Text>& f) {
         f.Add("text", &Text::text).Add("fontSize", &Text::fontSize).Add("color", &Text::color);
-        f.Add("alignment", &Text::alignment);
+        f.Add("alignment", &Text::alignment).Add("order", &Text::order);
     }
 };
 

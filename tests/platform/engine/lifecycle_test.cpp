@@ -137,3 +137,33 @@ TEST(ComponentLookupTest, ChildrenAndParents) {
     EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<Probe>(true), p);
 }
+
+namespace {
+struct CountingSystem : System {
+    int steps = 0;
+    void FixedStep(Scene&, float) override { ++steps; }
+};
+struct SpawningSystem : System {
+    std::vector<std::unique_ptr<CountingSystem>> made;
+    void FixedStep(Scene& scene, float) override {
+        // Enough new systems to make the scene's list grow while it is being walked.
+        for (int i = 0; i < 8; ++i) {
+            made.push_back(std::make_unique<CountingSystem>());
+            scene.AddSystem(made.back().get());
+        }
+    }
+};
+}  // namespace
+
+TEST(SystemTest, ASystemMayAddSystemsWhileTheSceneRunsThem) {
+    Scene scene;
+    SpawningSystem spawner;
+    scene.AddSystem(&spawner);
+    scene.Tick(0.02f);
+    ASSERT_EQ(spawner.made.size(), 8u);
+    EXPECT_EQ(spawner.made.front()->steps, 0) << "a system added during a phase joins from the next one";
+    scene.Tick(0.02f);
+    EXPECT_EQ(spawner.made.front()->steps, 1);
+    for (auto& s : spawner.made) scene.RemoveSystem(s.get());
+    scene.RemoveSystem(&spawner);
+}

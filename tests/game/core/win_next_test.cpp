@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "core/utility.h"
+#include "game/game_fixture.h"
+#include "platform/input/pointer_input.h"
+#include "platform/ui/ui_events.h"
+
+namespace game::test {
+namespace {
+
+using WinNextTest = GameFixture;
+
+// The win pop-up's next button: a press and release on it lead, under the fade, to the next level;
+// a press on it is the UI's and never starts an aim.
+TEST_F(WinNextTest, NextButtonLoadsTheNextLevelUnderTheFade) {
+    NotFirstLaunch();
+    Boot();
+    Gc().LoadLevel(1);
+    Advance(0.1f);
+    WinPopup& popup = *Ui().winPopup;
+    popup.OnOpen();  // as the win sequence's callback does
+    EXPECT_EQ(Gc().currentLevelID, 2) << "opening saves the progress";
+    ASSERT_TRUE(popup.nextButton);
+
+    // The button's centre in pixels: canvas reference units are centred, y up, scaled to the screen.
+    engine::Vec3 at = popup.nextButton->GetTransform().Position();
+    const float s = 540.0f / 1080.0f;
+    engine::Vec2 screen{270 + at.x * s, 480 - at.y * s};
+    auto& pointer = input::PointerInput::Of(*scene);
+    pointer.Press(screen);
+    Advance(FrameTime);
+    EXPECT_TRUE(Utility::CheckTouchUI(*scene));
+    pointer.Release(screen);
+    Advance(FrameTime);
+    EXPECT_EQ(log.Count("Load Level 02"), 0) << "the work waits for the cover";
+    Advance(0.5f);
+    EXPECT_EQ(log.Count("Load Level 02"), 1);
+    EXPECT_FALSE(popup.GetObject().ActiveSelf());
+    EXPECT_EQ(Ui().currentState, UIController::State::Play);
+
+    // A second click while the pop-up is gone does nothing.
+    popup.OnClickNextLevel();
+    Advance(0.6f);
+    EXPECT_EQ(log.Count("Load Level 02"), 1);
+
+    // Away from any button the UI lets the pointer through.
+    pointer.Press({10, 950});
+    Advance(FrameTime);
+    EXPECT_FALSE(Utility::CheckTouchUI(*scene));
+}
+
+}  // namespace
+}  // namespace game::test
