@@ -1,5 +1,6 @@
 #include "ui/ui_controller.h"
 
+#include "audio/sound_manager.h"
 #include "core/game_controller.h"
 #include "platform/tween/tween_system.h"
 #include "save/section_settings.h"
@@ -10,6 +11,16 @@ UIController* UIController::instance = nullptr;
 
 void UIController::Awake() {
     if (!instance) instance = this;
+    if (playButton) playButton->AddListener([this] { OnPlayButtonClick(); });
+}
+
+void UIController::OnPlayButtonClick() {
+    if (SoundManager::Instance) SoundManager::Instance->PlayAudioClip(SoundManager::Instance->playButton);
+    StartFadeScreen([this] {
+        if (GameController::instance) GameController::instance->LoadLevel(GameController::instance->currentLevelID);
+        HideMainMenu();
+        if (gamePlay) gamePlay->OnOpen();
+    });
 }
 
 void UIController::OnDestroy() {

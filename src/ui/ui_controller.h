@@ -28,6 +28,7 @@ public:
     engine::Ref<engine::Object> listLevelObj;
     engine::Ref<engine::Object> _leftBorder, _RightBorder, _topBorder, _BottomBorder;
     engine::Ref<render::ShapeRenderer> fadeScreen;  // the full-screen cover of every screen change
+    engine::Ref<gui::Button> playButton;             // the main menu's play button
 
     State currentState = State::None;
 
@@ -39,7 +40,7 @@ public:
         f.Add("listLevel", &UIController::listLevelObj);
         f.Add("_leftBorder", &UIController::_leftBorder).Add("_RightBorder", &UIController::_RightBorder);
         f.Add("_topBorder", &UIController::_topBorder).Add("_BottomBorder", &UIController::_BottomBorder);
-        f.Add("fadeScreen", &UIController::fadeScreen);
+        f.Add("fadeScreen", &UIController::fadeScreen).Add("playButton", &UIController::playButton);
     }
 
     static constexpr float FadeSeconds = 0.45f;
@@ -50,6 +51,8 @@ public:
     // Lifts the cover (alpha to 0, out-back) and switches it off.
     void EndFadeScreen();
     void HideMainMenu();
+    // Main menu play: under the fade, the current level loads and the gameplay screen opens.
+    void OnPlayButtonClick();
     // Places the four borders on the middles of the screen edges.
     void HandleBorderMultiScreen();
 

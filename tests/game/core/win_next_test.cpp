@@ -51,3 +51,26 @@ TEST_F(WinNextTest, NextButtonLoadsTheNextLevelUnderTheFade) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+using MainMenuTest = GameFixture;
+
+TEST_F(MainMenuTest, PlayLoadsTheCurrentLevelUnderTheFade) {
+    NotFirstLaunch();
+    Store().SetInt("LastLevelKey", 2);
+    Boot();
+    ASSERT_TRUE(Ui().playButton);
+    ASSERT_TRUE(Ui().menuObj->ActiveSelf()) << "a returning player starts in the main menu";
+    Ui().playButton->Click();
+    Advance(0.3f);
+    EXPECT_EQ(log.Count("Load Level 02"), 0) << "the level loads under the cover";
+    Advance(0.3f);
+    EXPECT_EQ(log.Count("Load Level 02"), 1);
+    EXPECT_FALSE(Ui().menuObj->ActiveSelf());
+    EXPECT_EQ(Ui().currentState, UIController::State::Play);
+}
+
+}  // namespace
+}  // namespace game::test
