@@ -9,6 +9,8 @@
 
 namespace game {
 
+SoundManager* SoundManager::Instance = nullptr;
+
 void SoundManager::Fields(engine::FieldList<SoundManager>& f) {
     f.Add("listMusicMainMenu", &SoundManager::listMusicMainMenu)
         .Add("listMusicSelectLevel", &SoundManager::listMusicSelectLevel)

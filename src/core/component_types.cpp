@@ -41,8 +41,6 @@
 #include "core/hint.h"
 #include "core/input_manager.h"
 #include "platform/anim/skeleton_animation.h"
-#include "platform/render/camera.h"
-#include "platform/render/line_renderer.h"
 // Zombies.
 #include "actors/controller_2d.h"
 #include "actors/throwing_zombie.h"
@@ -72,8 +70,10 @@
 namespace game {
 
 void RegisterComponentTypes() {
-    // Engine layer: drawing
+    // Engine layer: each module registers its own types.
     render::RegisterComponents();
+    physics::RegisterComponents();
+    audio::RegisterComponents();
     auto& r = engine::Registry::Instance();
     // Shooting core.
     r.Register<Charactor>("Charactor");
@@ -83,8 +83,6 @@ void RegisterComponentTypes() {
     r.Register<Hint>("Hint");
     r.Register<InputManager>("InputManager");
     r.Register<followCamera>("followCamera");
-    r.Register<render::Camera>("Camera");
-    r.Register<render::LineRenderer>("LineRenderer");
     r.Register<anim::SkeletonAnimation>("SkeletonAnimation");
     // Zombies.
     r.Register<Zombie>("Zombie");
@@ -122,7 +120,6 @@ void RegisterComponentTypes() {
     r.Register<SetSkeletonAlphaZero>("SetSkeletonAlphaZero");
     r.Register<ObjectPoolManager>("ObjectPoolManager");
     r.Register<Pool>("Pool");
-    r.Register<render::ParticleSystem>("ParticleSystem");
     // Traps and props.
     r.Register<Trap>("Trap");
     r.Register<TrapAxe>("TrapAxe");
@@ -145,10 +142,7 @@ void RegisterComponentTypes() {
     r.Register<ObjectFollower>("ObjectFollower");
     r.Register<FollowScale>("FollowScale");
     // End of traps and props.
-    // Level geometry and every actor template are made of these; registering twice is harmless.
-    physics::RegisterComponents();
     // Audio.
-    audio::RegisterComponents();
     r.Register<SoundManager>("SoundManager");
     r.Register<LevelSound>("LevelSound");
     r.Register<ImpactPlayAudio>("ImpactPlayAudio");

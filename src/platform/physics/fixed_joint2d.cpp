@@ -15,14 +15,10 @@ void FixedJoint2D::Fields(engine::FieldList<FixedJoint2D>& f) {
 }
 
 b2Joint* FixedJoint2D::Make(b2World& world, b2Body* own, b2Body* other) {
-    Vec2 ownAnchor, otherAnchor;
-    WorldAnchors(ownAnchor, otherAnchor);
     b2WeldJointDef def;
     def.bodyA = other;
     def.bodyB = own;
-    def.localAnchorA = other->GetLocalPoint(ToB2(otherAnchor));
-    def.localAnchorB = own->GetLocalPoint(ToB2(ownAnchor));
-    def.referenceAngle = own->GetAngle() - other->GetAngle();
+    PinAnchors(own, other, def.localAnchorA, def.localAnchorB, def.referenceAngle);
     if (_frequency > 0)
         b2AngularStiffness(def.stiffness, def.damping, _frequency, std::max(0.0f, _dampingRatio), other, own);
     def.collideConnected = EnableCollision();

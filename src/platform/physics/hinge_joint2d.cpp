@@ -22,14 +22,10 @@ void HingeJoint2D::Fields(engine::FieldList<HingeJoint2D>& f) {
 }
 
 b2Joint* HingeJoint2D::Make(b2World& world, b2Body* own, b2Body* other) {
-    Vec2 ownAnchor, otherAnchor;
-    WorldAnchors(ownAnchor, otherAnchor);
     b2RevoluteJointDef def;
     def.bodyA = other;
     def.bodyB = own;
-    def.localAnchorA = other->GetLocalPoint(ToB2(otherAnchor));
-    def.localAnchorB = own->GetLocalPoint(ToB2(ownAnchor));
-    def.referenceAngle = own->GetAngle() - other->GetAngle();
+    PinAnchors(own, other, def.localAnchorA, def.localAnchorB, def.referenceAngle);
     def.enableLimit = _useLimits;
     def.lowerAngle = std::min(_lowerAngle, _upperAngle) * Deg2Rad;
     def.upperAngle = std::max(_lowerAngle, _upperAngle) * Deg2Rad;

@@ -1,5 +1,7 @@
 #include "platform/physics/joint2d.h"
 
+#include "platform/physics/box2d_bridge.h"
+
 #include <box2d/box2d.h>
 
 #include "platform/engine/log.h"
@@ -104,6 +106,15 @@ void AnchoredJoint2D::SetConnectedAnchor(Vec2 anchor) {
 void AnchoredJoint2D::SetAutoConfigureConnectedAnchor(bool autoConfigure) {
     _autoConfigureConnectedAnchor = autoConfigure;
     Recreate();
+}
+
+void AnchoredJoint2D::PinAnchors(b2Body* own, b2Body* other, b2Vec2& localOther, b2Vec2& localOwn,
+                                 float& referenceAngle) {
+    Vec2 ownAnchor, otherAnchor;
+    WorldAnchors(ownAnchor, otherAnchor);
+    localOther = other->GetLocalPoint(ToB2(otherAnchor));
+    localOwn = own->GetLocalPoint(ToB2(ownAnchor));
+    referenceAngle = own->GetAngle() - other->GetAngle();
 }
 
 void AnchoredJoint2D::WorldAnchors(Vec2& own, Vec2& other) {

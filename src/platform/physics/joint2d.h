@@ -10,6 +10,7 @@
 #include "platform/physics/rigidbody2d.h"
 
 class b2Body;
+struct b2Vec2;
 class b2Joint;
 class b2World;
 
@@ -83,6 +84,9 @@ protected:
     Rigidbody2D* ConnectedRigidbody() const override { return _connectedBody.Get(); }
     // The two anchors in world space, as the joint is made.
     void WorldAnchors(Vec2& own, Vec2& other);
+    // The anchors in each body's space and the angle between the bodies, for joints that pin
+    // `own` (Box2D's body B) to `other` (body A) at their anchors.
+    void PinAnchors(b2Body* own, b2Body* other, b2Vec2& localOther, b2Vec2& localOwn, float& referenceAngle);
 
 private:
     engine::Ref<Rigidbody2D> _connectedBody;
