@@ -3,7 +3,9 @@
 # its sources are the .cpp files of that folder.
 
 function(dd_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+                         $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+                         $<$<CXX_COMPILER_ID:Clang>:-Wshadow-uncaptured-local>)
   if(DD_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -11,6 +13,8 @@ endfunction()
 
 function(dd_sanitize target)
   if(DD_SANITIZE)
+    # _GLIBCXX_ASSERTIONS turns out-of-range operator[] and friends into checked aborts.
+    target_compile_definitions(${target} PUBLIC _GLIBCXX_ASSERTIONS)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()

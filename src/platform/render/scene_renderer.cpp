@@ -66,8 +66,9 @@ void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas) {
     const auto& components = object.Components();
     Canvas local;
     if (!canvas)
-        for (const auto& c : components)
-            if (typeid(*c) == typeid(gui::CanvasScaler) && c->Enabled()) {
+        for (const auto& c : components) {
+            const engine::Component& component = *c;
+            if (typeid(component) == typeid(gui::CanvasScaler) && c->Enabled()) {
                 const auto* scaler = static_cast<const gui::CanvasScaler*>(c.get());
                 // Reference units are centred on the canvas object with y up; pixels start top-left, y down.
                 float w = static_cast<float>(_view.TargetWidth()), h = static_cast<float>(_view.TargetHeight());
@@ -81,6 +82,7 @@ void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas) {
                 canvas = &local;
                 break;
             }
+        }
 
     for (const auto& owned : components) {
         const engine::Component* c = owned.get();
