@@ -30,6 +30,9 @@ constexpr float TintHold = 0.25f;
 constexpr float PieceInterval = 0.1f;
 constexpr engine::Vec2 PieceForce{100, 20};
 constexpr float PieceTorque = 3;
+// The blow of a zombie that reaches the archer: on the parts above this height over his feet.
+constexpr float BlowHeight = 0.8f;
+constexpr float BlowImpulse = 1.2f;
 
 }  // namespace
 
@@ -186,7 +189,9 @@ void Zombie::OnCollisionEnter2D(const physics::Collision2D& collision) {
                 if (GameController::instance) GameController::instance->DoLose();
             } else {
                 // The archer's lose set hides his figure: he dies the way any deadly touch kills
-                // him, his ragdoll falling in his place, so the loss shows.
+                // him, his ragdoll in his place, and the blow knocks it over so the loss shows.
+                archer->SpawnLoseRagdoll();
+                KnockOver(archer->Ragdoll());
                 archer->DieByContact(GetObject(), point);
             }
         }
@@ -206,6 +211,16 @@ IDamageable* Zombie::TrapOn(engine::Object& other) {
         if (!c->DestroyRequested() && c->TypeName() == "Trap")
             if (auto* trap = dynamic_cast<IDamageable*>(c.get())) return trap;
     return nullptr;
+}
+
+void Zombie::KnockOver(engine::Object* ragdoll) {
+    if (!ragdoll) return;
+    float facing = GetTransform().LocalScale().x < 0 ? -1.0f : 1.0f;
+    float waist = ragdoll->GetTransform().Position().y + BlowHeight;
+    // Only the upper body is struck, so the figure topples away from the zombie.
+    for (auto* body : ragdoll->GetComponentsInChildren<physics::Rigidbody2D>())
+        if (body->GetTransform().Position().y > waist)
+            body->AddForce(BlowImpulse * engine::Vec2{facing, 0.3f}, physics::ForceMode2D::Impulse);
 }
 
 void Zombie::Reverse() {

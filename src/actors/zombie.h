@@ -68,6 +68,8 @@ private:
     void FaceDirection(float speed);
     // Turns back at a "ReverseDirection" marker, facing the new way.
     void Reverse();
+    // Pushes a fresh ragdoll's upper body the way this zombie faces.
+    void KnockOver(engine::Object* ragdoll);
     void SpawnRagdoll();
     void SpawnHitEffect(IDamageable* iDamageable);
     void PlayHitSound();

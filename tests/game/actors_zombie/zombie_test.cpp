@@ -170,7 +170,10 @@ TEST_F(ZombieTest, TheArcherReachedByAZombieFallsAsHisRagdoll) {
     ASSERT_NE(ragdoll, nullptr);
     EXPECT_NEAR(ragdoll->GetTransform().Position().x, 3, 1e-4) << "where he stood";
     EXPECT_FALSE(archer->Find("HitBox")->ActiveSelf());
-    Advance(1.0f);
+    float standingHead = ragdoll->Find("Head")->GetTransform().Position().y;
+    Advance(1.5f);
+    EXPECT_LT(ragdoll->Find("Head")->GetTransform().Position().y, standingHead - 0.5f) << "the blow fells him";
+    EXPECT_GT(ragdoll->Find("Head")->GetTransform().Position().x, 3.2f) << "away from the zombie";
     EXPECT_EQ(log.Count("Fail 01"), 1);
     EXPECT_EQ(CountInLevel("ArcherRagdoll"), 1);
 }
