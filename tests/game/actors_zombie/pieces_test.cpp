@@ -63,10 +63,13 @@ TEST_F(PiecesTest, APieceLeavesWhereAndAsItWasDrawn) {
         bool restPose;  // the rule is exact for a left-facing zombie when its bones lie level
         const char* slot;
         const char* piece;
+        float tolerance = 2e-3f;
     };
+    // Walking left the head keeps within a few degrees of level, so it leaves nearly as drawn.
     for (Case k : {Case{1, false, "armF", "ZombiePieceArm"}, Case{-1, true, "armF", "ZombiePieceArm"},
                    Case{1, false, "head", "ZombiePieceHead"}, Case{-1, true, "head", "ZombiePieceHead"},
-                   Case{1, false, "armB", "ZombiePieceArmBack"}, Case{-1, true, "armB", "ZombiePieceArmBack"}}) {
+                   Case{-1, false, "head", "ZombiePieceHead", 0.04f}, Case{1, false, "armB", "ZombiePieceArmBack"},
+                   Case{-1, true, "armB", "ZombiePieceArmBack"}}) {
         SCOPED_TRACE(std::string(k.piece) + (k.facing > 0 ? " facing right" : " facing left"));
         Zombie* z = FacingZombie(k.facing, 3);
         // This one piece on the first hit, so it leaves inside the Damage call.
@@ -95,11 +98,12 @@ TEST_F(PiecesTest, APieceLeavesWhereAndAsItWasDrawn) {
             ASSERT_NE(it, before.end()) << s.Name() << " was not drawn on the zombie";
             EXPECT_EQ(Shown(*z, s.Name().c_str()), nullptr) << s.Name() << " left the zombie with the piece";
             auto now = Drawn(*art, s);
-            EXPECT_NEAR(now.first.x, it->second.first.x, 2e-3f) << s.Name();
-            EXPECT_NEAR(now.first.y, it->second.first.y, 2e-3f) << s.Name();
+            EXPECT_NEAR(now.first.x, it->second.first.x, k.tolerance) << s.Name();
+            EXPECT_NEAR(now.first.y, it->second.first.y, k.tolerance) << s.Name();
             // The second point fixes the turn and the mirror: the same offset from the first.
-            EXPECT_NEAR(now.second.x - now.first.x, it->second.second.x - it->second.first.x, 2e-3f) << s.Name();
-            EXPECT_NEAR(now.second.y - now.first.y, it->second.second.y - it->second.first.y, 2e-3f) << s.Name();
+            float turn = k.tolerance / 2;
+            EXPECT_NEAR(now.second.x - now.first.x, it->second.second.x - it->second.first.x, turn) << s.Name();
+            EXPECT_NEAR(now.second.y - now.first.y, it->second.second.y - it->second.first.y, turn) << s.Name();
             ++compared;
         }
         EXPECT_GE(compared, 2) << "a piece carries its whole art";
