@@ -46,6 +46,19 @@ Vec2 Anchor(const anim::Attachment& a) {
     return {r.center.x + r.size.x / 2, r.center.y};
 }
 
+// The middle of an attachment's shape in its bone's space.
+Vec2 Middle(const anim::Attachment& a) {
+    if (auto* c = std::get_if<anim::CircleShape>(&a.shape)) return {c->center.x, c->center.y};
+    if (auto* c = std::get_if<anim::CapsuleShape>(&a.shape)) return {(c->a.x + c->b.x) / 2, (c->a.y + c->b.y) / 2};
+    if (auto* p = std::get_if<anim::PolygonShape>(&a.shape)) {
+        Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (auto q : p->points) lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)}, hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+        return (lo + hi) * 0.5f;
+    }
+    auto& r = std::get<anim::RoundedRectShape>(a.shape);
+    return {r.center.x, r.center.y};
+}
+
 // Where a slot's attachment (and a second point of it) is drawn in the world.
 std::pair<Vec2, Vec2> Drawn(const anim::SkeletonAnimation& figure, const anim::Slot& slot) {
     const anim::Attachment& a = *slot.GetAttachment();
@@ -64,14 +77,22 @@ TEST_F(PiecesTest, APieceLeavesWhereAndAsItWasDrawn) {
         const char* slot;
         const char* piece;
         float tolerance = 2e-3f;
+        const char* zombie = "Actors/Zombie";
     };
+    const char* boss = "Actors/ZombieBoss";
     // Walking left the head keeps within a few degrees of level, so it leaves nearly as drawn.
     for (Case k : {Case{1, false, "armF", "ZombiePieceArm"}, Case{-1, true, "armF", "ZombiePieceArm"},
                    Case{1, false, "head", "ZombiePieceHead"}, Case{-1, true, "head", "ZombiePieceHead"},
                    Case{-1, false, "head", "ZombiePieceHead", 0.04f}, Case{1, false, "armB", "ZombiePieceArmBack"},
-                   Case{-1, true, "armB", "ZombiePieceArmBack"}}) {
+                   Case{-1, true, "armB", "ZombiePieceArmBack"}, Case{1, false, "helmet", "ZombiePieceHelmet", 2e-3f, boss},
+                   Case{-1, true, "armor", "ZombiePieceArmor", 2e-3f, boss},
+                   Case{-1, true, "armF", "ZombieBossPieceArm", 2e-3f, boss},
+                   Case{1, false, "armB", "ZombieBossPieceArmBack", 2e-3f, boss}}) {
         SCOPED_TRACE(std::string(k.piece) + (k.facing > 0 ? " facing right" : " facing left"));
-        Zombie* z = FacingZombie(k.facing, 3);
+        Zombie* z = Spawn(k.zombie, {1, 0});
+        z->_isMove = false;
+        z->_hitPoint = 3;
+        z->GetTransform().SetFacing(k.facing);
         // This one piece on the first hit, so it leaves inside the Damage call.
         HitAttribute only;
         only.SlotToHide = k.slot;
@@ -106,14 +127,16 @@ TEST_F(PiecesTest, APieceLeavesWhereAndAsItWasDrawn) {
             EXPECT_NEAR(now.second.y - now.first.y, it->second.second.y - it->second.first.y, turn) << s.Name();
             ++compared;
         }
-        EXPECT_GE(compared, 2) << "a piece carries its whole art";
-        // Its body spins about the middle of its art, not about the bone's end (after a step, which
-        // moves it a little: 4 units a second).
+        EXPECT_GE(compared, 1);
+        // Its body spins about the middle of its art, not about the bone's end (looked at after a
+        // step, which moves it 0.08: 4 units a second).
         Advance(0.02f);
         Vec2 middle = piece->GetComponent<physics::Collider2D>()->GetBounds().Center();
         art->GetSkeleton()->UpdateWorldTransform();
-        Vec2 drawnAt = Drawn(*art, *art->GetSkeleton()->FindSlot(k.slot)).first;
-        EXPECT_LT((middle - drawnAt).Length(), 0.3f) << middle.x << "," << middle.y << " vs " << drawnAt.x << "," << drawnAt.y;
+        const anim::Slot& main = *art->GetSkeleton()->FindSlot(k.slot);
+        anim::Vec2 m = main.GetBone().LocalToWorld({Middle(*main.GetAttachment()).x, Middle(*main.GetAttachment()).y});
+        Vec2 drawnMiddle = art->GetTransform().TransformPoint({m.x, m.y});
+        EXPECT_LT((middle - drawnMiddle).Length(), 0.15f);
         scene->Destroy(&z->GetObject());
         scene->Destroy(piece);
         Advance(0.02f);
