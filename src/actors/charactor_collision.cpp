@@ -15,7 +15,7 @@ void CharactorCollision::SpawnLoseRagdoll() {
     if (!_hitRagdoll)
         engine::Log::Error("ARCHER: " + GetObject().Name() + " has no ragdoll template; it dies without one");
     else
-        FigureDeath::SpawnRagdoll(_hitRagdoll, GetObject());
+        _ragdoll = FigureDeath::SpawnRagdoll(_hitRagdoll, GetObject());
     GetObject().SetActive(false);
 }
 

@@ -29,12 +29,18 @@ public:
 
     // Puts the archer's ragdoll in the hit box's place once and switches the hit box off.
     void SpawnLoseRagdoll();
+    // The ragdoll once spawned; null before, or when it could not be made.
+    engine::Object* Ragdoll() const { return _ragdoll.Get(); }
+
+    // The archer dies of `other` reaching him at `hitPoint`: ragdoll, hit effect on `other`, and
+    // while the level is open his lose set, the boom hide list and the loss.
+    void DieByContact(engine::Object& other, engine::Vec2 hitPoint);
 
     void OnTriggerEnter2D(physics::Collider2D& other) override;
     void OnCollisionEnter2D(const physics::Collision2D& collision) override;
 
 private:
-    void DieByContact(engine::Object& other, engine::Vec2 hitPoint);
+    engine::Ref<engine::Object> _ragdoll;
 };
 
 }  // namespace game

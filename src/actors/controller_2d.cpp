@@ -31,7 +31,7 @@ float SurfaceAngle(Vec2 normal) {
 }  // namespace
 
 void Controller2D::Fields(engine::FieldList<Controller2D>& f) {
-    f.Add("collisionMask", &Controller2D::collisionMask);
+    f.Add("collisionMask", &Controller2D::collisionMask).Add("maxClimbAngle", &Controller2D::maxClimbAngle);
     f.Add("horizontalRayCount", &Controller2D::horizontalRayCount);
     f.Add("verticalRayCount", &Controller2D::verticalRayCount);
 }

@@ -40,11 +40,12 @@ class Controller2D : public engine::Component {
 public:
     // The ray origins sit this far inside the box so a ray never starts inside what the box touches.
     static constexpr float skinWidth = 0.015f;
-    // Deliberately steep: the lowest ray treats anything up to 150 degrees as a slope to climb.
-    static constexpr float maxClimbAngle = 150.0f;
     static constexpr float maxDescendAngle = 80.0f;
 
     unsigned collisionMask = 0;
+    // Deliberately steep by default: the lowest ray treats anything up to 150 degrees as a slope to
+    // climb. Actors that must stop at walls set a lower limit in their templates.
+    float maxClimbAngle = 150.0f;
     int horizontalRayCount = 4;
     int verticalRayCount = 4;
 

@@ -2,6 +2,7 @@
 
 #include "actors/girl_ragdoll.h"
 #include "actors/hit_effect.h"
+#include "actors/line_target.h"
 #include "core/bullet.h"
 #include "platform/physics/collider2d.h"
 
@@ -10,6 +11,7 @@ namespace game {
 void GirlRagdollPart::OnTriggerEnter2D(physics::Collider2D& other) {
     // Without its owner the part cannot share the one-arrow limit; it only spends itself.
     if (IsStick) return;
+    if (LineTarget::IsLineStop(other)) return;
     IsStick = true;
     game::GirlRagdoll* owner = GirlRagdoll.Get();
     Bullet* bullet = other.GetObject().GetComponent<Bullet>();

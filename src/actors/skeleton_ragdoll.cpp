@@ -1,5 +1,6 @@
 #include "actors/skeleton_ragdoll.h"
 
+#include "actors/line_target.h"
 #include "core/bullet.h"
 #include "platform/physics/collider2d.h"
 
@@ -7,6 +8,7 @@ namespace game {
 
 void SkeletonRagdoll::OnTriggerEnter2D(physics::Collider2D& other) {
     if (IsStick) return;
+    if (LineTarget::IsLineStop(other)) return;
     IsStick = true;
     Bullet* bullet = other.GetObject().GetComponent<Bullet>();
     if (!bullet) return;

@@ -30,6 +30,9 @@ constexpr float TintHold = 0.25f;
 constexpr float PieceInterval = 0.1f;
 constexpr engine::Vec2 PieceForce{100, 20};
 constexpr float PieceTorque = 3;
+// The blow of a zombie that reaches the archer: on the parts above this height over his feet.
+constexpr float BlowHeight = 0.8f;
+constexpr float BlowImpulse = 1.2f;
 
 }  // namespace
 
@@ -85,9 +88,16 @@ void Zombie::Damage(int damage, IDamageable* iDamageable, bool spawnRagdoll) {
 void Zombie::SpawnRagdoll() {
     engine::Object* ragdoll = FigureDeath::SpawnRagdoll(_hitRagdoll, GetObject());
     if (!ragdoll) return;
-    if (auto* root = ragdoll->GetComponent<ZombieRagdoll>())
-        for (auto& part : root->_ragdolls)
-            if (part) part->Zombie = this;
+    auto* root = ragdoll->GetComponent<ZombieRagdoll>();
+    if (!root) return;
+    for (auto& part : root->_ragdolls)
+        if (part) part->Zombie = this;
+    _shed.ApplyTo(*root);
+}
+
+void Zombie::LateUpdate() {
+    if (_shed.Empty() || !SkeletonAnim || !SkeletonAnim->GetSkeleton()) return;
+    _shed.KeepHidden(*SkeletonAnim->GetSkeleton());
 }
 
 void Zombie::SpawnHitEffect(IDamageable* iDamageable) {
@@ -151,7 +161,7 @@ void Zombie::DetachPiece(const HitAttribute& piece, bool isLeftDirection) {
             t.SetLocalScale({s.x, -s.y, s.z});
         }
     }
-    if (skeleton && skeleton->GetSkeleton()) skeleton->GetSkeleton()->SetAttachment(piece.SlotToHide, nullptr);
+    if (skeleton && skeleton->GetSkeleton()) _shed.Shed(*skeleton->GetSkeleton(), piece.SlotToHide, piece.boneToSpawn);
     if (!obj) return;
     if (auto* body = obj->GetComponent<physics::Rigidbody2D>()) {
         // Backwards and spinning, away from the way the zombie faces.
@@ -164,25 +174,30 @@ void Zombie::OnCollisionEnter2D(const physics::Collision2D& collision) {
     if (_died || !collision.collider) return;
     engine::Object& other = collision.GameObject();
     if (other.CompareTag(ReverseTag)) {
-        if (!_movement) return;
-        _movement->MoveSpeed = -_movement->MoveSpeed;
-        FaceDirection(_movement->MoveSpeed);
-        return;
-    }
-    auto* girl = other.GetComponent<Girl>();
-    auto* archer = other.GetComponent<CharactorCollision>();
-    if (girl || archer) {
-        ShowHide* lose = girl ? girl->ShowHideLose.Get() : archer->ShowHideLose.Get();
-        if (SkeletonAnim && !_attackAnim.empty()) SkeletonAnim->SetAnimation(_attackAnim, true);
-        if (FigureDeath::LevelOpen()) {
-            FigureDeath::CurrentLevel()->SetCurrentShowHide(lose);
-            if (GameController::instance) GameController::instance->DoLose();
-        }
-        StopMove();
+        Reverse();
         return;
     }
     engine::Vec2 point =
         collision.contacts.empty() ? other.GetTransform().Position().XY() : collision.contacts[0].point;
+    auto* girl = other.GetComponent<Girl>();
+    auto* archer = other.GetComponent<CharactorCollision>();
+    if (girl || archer) {
+        if (SkeletonAnim && !_attackAnim.empty()) SkeletonAnim->SetAnimation(_attackAnim, true);
+        if (FigureDeath::LevelOpen()) {
+            if (girl) {
+                FigureDeath::CurrentLevel()->SetCurrentShowHide(girl->ShowHideLose.Get());
+                if (GameController::instance) GameController::instance->DoLose();
+            } else {
+                // The archer's lose set hides his figure: he dies the way any deadly touch kills
+                // him, his ragdoll in his place, and the blow knocks it over so the loss shows.
+                archer->SpawnLoseRagdoll();
+                KnockOver(archer->Ragdoll());
+                archer->DieByContact(GetObject(), point);
+            }
+        }
+        StopMove();
+        return;
+    }
     if (IDamageable* trap = TrapOn(other)) {
         trap->ContactPoint = {point.x, point.y, 0};
         trap->FxHitParent = &other;
@@ -198,8 +213,29 @@ IDamageable* Zombie::TrapOn(engine::Object& other) {
     return nullptr;
 }
 
+void Zombie::KnockOver(engine::Object* ragdoll) {
+    if (!ragdoll) return;
+    float facing = GetTransform().LocalScale().x < 0 ? -1.0f : 1.0f;
+    float waist = ragdoll->GetTransform().Position().y + BlowHeight;
+    // Only the upper body is struck, so the figure topples away from the zombie.
+    for (auto* body : ragdoll->GetComponentsInChildren<physics::Rigidbody2D>())
+        if (body->GetTransform().Position().y > waist)
+            body->AddForce(BlowImpulse * engine::Vec2{facing, 0.3f}, physics::ForceMode2D::Impulse);
+}
+
+void Zombie::Reverse() {
+    if (!_movement) return;
+    _movement->MoveSpeed = -_movement->MoveSpeed;
+    FaceDirection(_movement->MoveSpeed);
+}
+
 void Zombie::OnTriggerEnter2D(physics::Collider2D& other) {
     if (_died) return;
+    // Markers are mostly triggers, so nothing else in the level bumps into them.
+    if (other.GetObject().CompareTag(ReverseTag)) {
+        Reverse();
+        return;
+    }
     IDamageable* explosion = ZombiePartners::ExplosionHit(other, *this);
     if (!explosion) return;
     Damage(1, explosion, true);

@@ -9,6 +9,7 @@
 
 #include "actors/hit_attribute.h"
 #include "actors/i_damageable.h"
+#include "actors/shed_pieces.h"
 #include "actors/zombie_type.h"
 #include "objects/object_template.h"
 #include "platform/engine/field_list.h"
@@ -45,6 +46,7 @@ public:
     bool IsStick() const { return _isStick; }
     void SetIsStick(bool isStick) { _isStick = isStick; }
     int TotalHit() const { return _totalHit; }
+    const ShedPieces& Shed() const { return _shed; }
 
     // Called before the first frame; the throwing zombie replaces it.
     virtual void OnStart();
@@ -58,10 +60,16 @@ public:
 
 protected:
     void Start() override { OnStart(); }
+    // After the animations have posed the skeleton: shed pieces stay off whatever they key.
+    void LateUpdate() override;
 
 private:
     void StopMove();
     void FaceDirection(float speed);
+    // Turns back at a "ReverseDirection" marker, facing the new way.
+    void Reverse();
+    // Pushes a fresh ragdoll's upper body the way this zombie faces.
+    void KnockOver(engine::Object* ragdoll);
     void SpawnRagdoll();
     void SpawnHitEffect(IDamageable* iDamageable);
     void PlayHitSound();
@@ -74,6 +82,7 @@ private:
     bool _isStick = false;
     std::vector<engine::Ref<Bullet>> _bulletCollision;
     int _totalHit = 0;
+    ShedPieces _shed;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "actors/zombie_ragdoll_part.h"
 
 #include "actors/hit_effect.h"
+#include "actors/line_target.h"
 #include "actors/zombie.h"
 #include "core/bullet.h"
 #include "core/event_dispacher.h"
@@ -18,6 +19,7 @@ void ZombieRagdollPart::OnTriggerEnter2D(physics::Collider2D& other) {
     // limit, so it stays out of the way rather than guess.
     game::Zombie* zombie = Zombie.Get();
     if (IsStick || !zombie || zombie->type == ZombieType::Bot5Hit) return;
+    if (LineTarget::IsLineStop(other)) return;
     IsStick = true;
     Bullet* bullet = other.GetObject().GetComponent<Bullet>();
     if (!bullet || bullet->IsStick || zombie->IsStick()) return;

@@ -52,6 +52,7 @@
 #include "actors/girl.h"
 #include "actors/girl_ragdoll.h"
 #include "actors/girl_ragdoll_part.h"
+#include "actors/line_target.h"
 #include "actors/lose_place.h"
 #include "actors/skeleton_ragdoll.h"
 #include "actors/target.h"
@@ -95,6 +96,7 @@ void RegisterComponentTypes() {
     r.Register<CharactorCollision>("CharactorCollision");
     r.Register<LosePlace>("LosePlace");
     r.Register<Target>("Target");
+    r.Register<LineTarget>("LineTarget");
     r.Register<ZombieRagdoll>("ZombieRagdoll");
     r.Register<ZombieRagdollPart>("ZombieRagdollPart");
     r.Register<GirlRagdoll>("GirlRagdoll");

@@ -14,6 +14,7 @@
 #include "core/bullet.h"
 #include "core/main_level.h"
 #include "game/game_fixture.h"
+#include "zombie_fixture.h"
 #include "objects/show_hide.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/box_collider2d.h"
@@ -28,80 +29,7 @@ using engine::Vec3;
 namespace game {
 namespace {
 
-// Stands in for the plain trap by its registered name until the trap exists; it only carries the
-// hit description that the zombie fills in.
-class TrapStandIn : public engine::Component, public IDamageable {
-public:
-    static void Fields(engine::FieldList<TrapStandIn>&) {}
-};
-
-class ZombieTest : public test::GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        physics::RegisterComponents();
-        engine::Registry::Instance().Register<TrapStandIn>("Trap");  // the real one wins once registered
-        Boot();
-        if (!physics::PhysicsWorld::Of(*scene)) _world = std::make_unique<physics::PhysicsWorld>(*scene);
-        levelObject = scene->CreateObject("TestLevel", Gc().levelParent.Get());
-        level = levelObject->AddComponent<MainLevel>();
-        Gc().currentLevel = level;
-        Gc().currentLevelObject = levelObject;
-        // The level is built by hand: the lose pop-up's restart would load the shipped level over it.
-        if (UIController::instance) UIController::instance->losePopup = nullptr;
-        Gc().currentLevelID = 1;
-        Gc().currentState = GameController::State::Play;
-        Block("Ground", {-20, -1}, {20, 0}, "Ground");
-    }
-    void TearDown() override {
-        _world.reset();
-        GameFixture::TearDown();
-    }
-
-    Object* Block(const char* name, Vec2 min, Vec2 max, const char* layer) {
-        Object* o = scene->CreateObject(name, levelObject);
-        o->SetLayer(engine::Layers::NameToLayer(layer));
-        o->GetTransform().SetPosition((min + max) * 0.5f);
-        o->AddComponent<physics::BoxCollider2D>()->SetSize(max - min);
-        return o;
-    }
-    Zombie* Spawn(const char* path, Vec2 feet) {
-        Object* o = scene->Instantiate(path, levelObject);
-        EXPECT_NE(o, nullptr) << path;
-        o->GetTransform().SetPosition(feet);
-        return o->GetComponent<Zombie>();
-    }
-    Zombie* Standing(int hitPoint) {
-        Zombie* z = Spawn("Actors/Zombie", {0, 0});
-        z->_isMove = false;
-        z->_hitPoint = hitPoint;
-        return z;
-    }
-    // A loaded arrow that has just entered the zombie's hit box, filled in as an arrow does.
-    Bullet* ArrowInto(Zombie& z) {
-        Object* a = scene->Instantiate("Actors/Arrow", levelObject);
-        Bullet* b = a->GetComponent<Bullet>();
-        Object* hitBox = z.GetObject().Find("HitBox");
-        b->ContactPoint = hitBox->GetTransform().Position();
-        b->FxHitParent = hitBox;
-        b->StickObjParent = hitBox;
-        return b;
-    }
-    int CountInLevel(std::string_view name) const {
-        int n = 0;
-        for (Object* o : levelObject->Children()) n += o->Name() == name && !o->DestroyRequested();
-        return n;
-    }
-    const anim::Attachment* Shown(Zombie& z, const char* slot) {
-        return z.SkeletonAnim->GetSkeleton()->FindSlot(slot)->GetAttachment();
-    }
-
-    Object* levelObject = nullptr;
-    MainLevel* level = nullptr;
-
-private:
-    std::unique_ptr<physics::PhysicsWorld> _world;
-};
+using test::ZombieTest;
 
 TEST_F(ZombieTest, HitPointsCountDownAndClampAtZero) {
     struct Case {
@@ -172,11 +100,12 @@ TEST_F(ZombieTest, SecondHitShedsTwoPiecesATenthApartThenPinsTheArrow) {
     z->Damage(1, ArrowInto(*z), true);  // hit 1: the front arm
     Advance(0.5f);
     ASSERT_EQ(CountInLevel("ZombiePieceArm"), 1);
+    ASSERT_EQ(CountInLevel("ZombiePieceArmBack"), 0);
 
     Bullet* arrow = ArrowInto(*z);
     engine::Ref<Bullet> arrowRef = arrow;
     z->Damage(1, arrow, true);
-    EXPECT_EQ(CountInLevel("ZombiePieceArm"), 2) << "the first piece flies off inside the hit";
+    EXPECT_EQ(CountInLevel("ZombiePieceArmBack"), 1) << "the first piece flies off inside the hit";
     EXPECT_EQ(Shown(*z, "armB"), nullptr);
     EXPECT_EQ(CountInLevel("ZombiePieceHead"), 0);
     EXPECT_NE(Shown(*z, "head"), nullptr);
@@ -193,7 +122,8 @@ TEST_F(ZombieTest, SecondHitShedsTwoPiecesATenthApartThenPinsTheArrow) {
 
     Advance(0.5f);
     EXPECT_EQ(z->_hitPoint, 1);
-    EXPECT_EQ(CountInLevel("ZombiePieceArm") + CountInLevel("ZombiePieceHead"), 3) << "no entry for hit 3";
+    EXPECT_EQ(CountInLevel("ZombiePieceArm") + CountInLevel("ZombiePieceArmBack") + CountInLevel("ZombiePieceHead"), 3)
+        << "no entry for hit 3";
 }
 
 TEST_F(ZombieTest, ReachingTheHostageLosesOnceWithItsShowHide) {
@@ -223,6 +153,29 @@ TEST_F(ZombieTest, ReachingTheHostageLosesOnceWithItsShowHide) {
     EXPECT_FALSE(toArcher->_movement->IsMoving);
     EXPECT_EQ(toArcher->SkeletonAnim->animationName, "attack");
     EXPECT_NEAR(toGirl->GetTransform().Position().x, stoppedAt, 1e-5);
+}
+
+// His lose set hides his figure, so he must fall as a ragdoll to be seen dying.
+TEST_F(ZombieTest, TheArcherReachedByAZombieFallsAsHisRagdoll) {
+    Object* archer = scene->Instantiate("Actors/Archer", levelObject);
+    archer->GetTransform().SetPosition(Vec2{3, 0});
+    archer->GetTransform().SetFacing(-1);
+    Zombie* z = Spawn("Actors/Zombie", {0, 0});
+    z->_movement->MoveSpeed = 2;
+    Advance(2.0f);
+    EXPECT_EQ(log.Count("Fail 01"), 1);
+    EXPECT_FALSE(z->_movement->IsMoving);
+    EXPECT_EQ(CountInLevel("ArcherRagdoll"), 1);
+    Object* ragdoll = levelObject->Find("ArcherRagdoll");
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_NEAR(ragdoll->GetTransform().Position().x, 3, 1e-4) << "where he stood";
+    EXPECT_FALSE(archer->Find("HitBox")->ActiveSelf());
+    float standingHead = ragdoll->Find("Head")->GetTransform().Position().y;
+    Advance(1.5f);
+    EXPECT_LT(ragdoll->Find("Head")->GetTransform().Position().y, standingHead - 0.5f) << "the blow fells him";
+    EXPECT_GT(ragdoll->Find("Head")->GetTransform().Position().x, 3.2f) << "away from the zombie";
+    EXPECT_EQ(log.Count("Fail 01"), 1);
+    EXPECT_EQ(CountInLevel("ArcherRagdoll"), 1);
 }
 
 TEST_F(ZombieTest, TurnsBackAtAReverseDirectionMarker) {
