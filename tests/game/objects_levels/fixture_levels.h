@@ -63,6 +63,10 @@ protected:
         if (Ui().gamePlay) Ui().gamePlay->OnOpen();
         Gc().LoadLevel(n);
         ASSERT_NE(Gc().currentLevelObject.Get(), nullptr) << fixture;
+        // A fixture that loads with a data error would show the error, not the mechanic.
+        for (const auto& line : log.Lines())
+            for (const char* tag : {"TEMPLATE:", "RESOURCES:", "ANIM:", "SCENE:", "POOL:", "PHYSICS:", "AUDIO:"})
+                EXPECT_NE(line.rfind(tag, 0), 0u) << line;
         if (SoundManager::Instance) SoundManager::Instance->SeedRandom(7);
         log.Clear();
     }
