@@ -83,6 +83,7 @@ TEST_F(FixtureLevelsTest, ASwitchTurnsTheLasers) {
     ASSERT_EQ(OutOfPool("Objects/LaserHitCharactor"), 1);
     Advance(0.9f);
     EXPECT_EQ(OutOfPool("Objects/LaserHitCharactor"), 1) << "the spark lives a second";
+    EXPECT_EQ(OutOfPool("Objects/FxHit"), 0) << "the hit effect on the killed zombie came back";
     Advance(0.15f);
     EXPECT_EQ(OutOfPool("Objects/LaserHitCharactor"), 0);
 }
