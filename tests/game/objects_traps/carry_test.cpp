@@ -3,10 +3,12 @@
 // the saw kill it on touch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "actors/zombie_movement.h"
 #include "objects/conveyor.h"
+#include "objects/seesaw.h"
 #include "objects/shuttle.h"
 #include "traps_fixture.h"
 
@@ -56,6 +58,7 @@ TEST_P(StandOnPropTest, AWalkingZombieStandsOnIt) {
     Object* prop = Spawn(c.prop, {0, 2});
     if (auto* belt = prop->GetComponent<Conveyor>()) belt->_speed = 0;
     if (auto* shuttle = prop->GetComponent<MoveRigidbody>()) shuttle->speed = 0;
+    if (auto* turning = prop->GetComponent<Seesaw>()) turning->_rotateSpeed = 0;
     Object* part = *c.moving ? prop->Find(c.moving) : prop;
     Vec2 at = part->GetTransform().Position().XY();
     Zombie* z = Walker({at.x, 3}, 0.3f);
@@ -66,7 +69,8 @@ TEST_P(StandOnPropTest, AWalkingZombieStandsOnIt) {
 
 INSTANTIATE_TEST_SUITE_P(Props, StandOnPropTest,
                          ::testing::Values(StandCase{"Objects/Conveyor", "", 0.2f},
-                                           StandCase{"Objects/ShuttlingPlatform", "Platform", 0.15f}),
+                                           StandCase{"Objects/ShuttlingPlatform", "Platform", 0.15f},
+                                           StandCase{"Objects/TurningPlatform", "", 0.15f}),
                          [](const ::testing::TestParamInfo<StandCase>& p) {
                              std::string name = p.param.prop;
                              return name.substr(name.find('/') + 1);
@@ -125,6 +129,18 @@ TEST_F(CarryTest, AMovingPlatformCarriesAStandingAndAWalkingZombie) {
     EXPECT_GT(highest - lowest, 1.9f) << "up and down the whole way";
     float ahead = Feet(walker).x - ferryPlatform->GetTransform().Position().x;
     EXPECT_NEAR(ahead, 0.2f * 4.0f, 0.05f) << "its own steps on top of the ride";
+}
+
+// A turning platform carries a zombie standing near its end round with it: up as that end rises.
+TEST_F(CarryTest, ATurningPlatformCarriesAZombieRound) {
+    Object* platform = Spawn("Objects/TurningPlatform", {0, 2});
+    platform->GetComponent<Seesaw>()->_rotateSpeed = 20;
+    Zombie* z = StandingZombie({1, 2.15f}, 1);
+    Advance(1.0f);
+    float turned = platform->GetTransform().Rotation() * 3.14159265f / 180;
+    EXPECT_GT(turned, 0.3f);
+    EXPECT_NEAR(Feet(z).y, 2 + 1 * std::sin(turned) + 0.15f * std::cos(turned), 0.12f);
+    EXPECT_LT(Feet(z).x, 1.0f) << "round, not just up";
 }
 
 struct GroundTrapCase {
