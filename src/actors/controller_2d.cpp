@@ -64,8 +64,6 @@ void Controller2D::UpdateRaycastOrigins() {
 
 void Controller2D::Update() { CarryBySupport(); }
 
-physics::Collider2D* Controller2D::Support() const { return _support.Get(); }
-
 void Controller2D::Move(Vec3 v) {
     // A move asked for before the first frame (a test, a designer hook) still needs the spacing.
     if (!_ready) Start();

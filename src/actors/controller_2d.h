@@ -67,8 +67,6 @@ public:
 
     // Ray casts made by the last Move; the tests use it to check that idle axes cast nothing.
     int LastRayCount() const { return _rayCount; }
-    // The collider under the actor's feet after this frame's carry; null when it stands on nothing.
-    physics::Collider2D* Support() const;
 
 protected:
     void Start() override;
