@@ -62,7 +62,9 @@ void Controller2D::UpdateRaycastOrigins() {
     raycastOrigins.topRight = {max.x, max.y};
 }
 
-void Controller2D::Update() { CarryBySupport(); }
+void Controller2D::Update() {
+    CarryBySupport();
+}
 
 void Controller2D::Move(Vec3 v) {
     // A move asked for before the first frame (a test, a designer hook) still needs the spacing.
@@ -183,7 +185,8 @@ void Controller2D::CarryBySupport() {
     physics::Collider2D* support = _support.Get();
     if (support && support->GetObject().ActiveInHierarchy()) {
         delta = support->GetTransform().TransformPoint(_supportLocal) - _supportPoint;
-        if (const auto* belt = support->GetObject().GetComponent<Conveyor>()) delta.x += belt->_speed * Time().deltaTime;
+        if (const auto* belt = support->GetObject().GetComponent<Conveyor>())
+            delta.x += belt->_speed * Time().deltaTime;
     }
     if (delta.x != 0 || delta.y != 0) {
         // Carried sideways only as far as the walls allow; up and down as the support went.

@@ -98,8 +98,8 @@ private:
     bool _ready = false;
     int _rayCount = 0;
     engine::Ref<physics::Collider2D> _support;
-    engine::Vec2 _supportLocal;   // the foot point in the support's own space
-    engine::Vec2 _supportPoint;   // that point in the world when it was taken
+    engine::Vec2 _supportLocal;  // the foot point in the support's own space
+    engine::Vec2 _supportPoint;  // that point in the world when it was taken
     long long _carriedFrame = -1;
 };
 

@@ -9,7 +9,9 @@ namespace game {
 namespace {
 
 // Volumes and times to the thousandth: enough to read a fade, stable from run to run.
-double Rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+double Rounded(double v) {
+    return std::round(v * 1000.0) / 1000.0;
+}
 
 }  // namespace
 
@@ -22,8 +24,8 @@ std::string AudioDumpJson(const SoundManager* manager) {
         return out.dump();
     }
     for (const PlayedSound& p : manager->Played())
-        out["played"].push_back({{"time", Rounded(p.time)}, {"clip", p.clip}, {"source", p.source},
-                                 {"volume", Rounded(p.volume)}});
+        out["played"].push_back(
+            {{"time", Rounded(p.time)}, {"clip", p.clip}, {"source", p.source}, {"volume", Rounded(p.volume)}});
     engine::Json music = engine::Json::object();
     const audio::AudioSource* source = manager->backGroundSound.Get();
     music["clip"] = source && source->Clip() ? engine::Json(source->Clip()->Path()) : engine::Json(nullptr);

@@ -84,7 +84,8 @@ const AudioClipRef& SoundManager::Pick(const std::vector<AudioClipRef>& list) {
 void SoundManager::NotePlayed(const AudioClipRef& clip, const audio::AudioSource& source, float scale) {
     if (!clip) return;
     if (_played.size() >= MaxPlayed) _played.pop_front();
-    _played.push_back({Time().time, clip->Path(), source.GetObject().Name(), source.Mute() ? 0 : source.Volume() * scale});
+    _played.push_back(
+        {Time().time, clip->Path(), source.GetObject().Name(), source.Mute() ? 0 : source.Volume() * scale});
 }
 
 void SoundManager::PlayAudioClip(const AudioClipRef& audio) {

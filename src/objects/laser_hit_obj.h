@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/anim/skeleton_animation.h"
 #include "objects/pooled_effect.h"
+#include "platform/anim/skeleton_animation.h"
 
 namespace game {
 

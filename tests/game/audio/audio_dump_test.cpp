@@ -1,5 +1,6 @@
 // The sound a tool sees headless: what started, when and how loud, and the music as it stands.
 #include "audio/audio_dump.h"
+
 #include "audio_fixture.h"
 
 namespace game::test {

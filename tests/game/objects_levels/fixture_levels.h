@@ -37,7 +37,8 @@ protected:
         fs::remove_all(_folder, ec);
         fs::create_directories(_folder / "levels");
         for (const auto& entry : fs::directory_iterator(DD_ASSETS_DIR))
-            if (entry.path().filename() != "levels") fs::create_directory_symlink(entry.path(), _folder / entry.path().filename());
+            if (entry.path().filename() != "levels")
+                fs::create_directory_symlink(entry.path(), _folder / entry.path().filename());
         for (int i = 0; i < static_cast<int>(std::size(Fixtures)); ++i)
             fs::create_symlink(fs::path(DD_FIXTURES_DIR) / "levels" / (std::string(Fixtures[i]) + ".json"),
                                _folder / "levels" / ("Level_" + std::to_string(FirstLevel + i) + ".json"));

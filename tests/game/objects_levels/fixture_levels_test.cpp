@@ -1,11 +1,12 @@
 // One small level per trap and prop, played headless through the real level path: each shows its
 // mechanic working with the shipped templates, as a level designer would build it.
+#include "fixture_levels.h"
+
 #include <gtest/gtest.h>
 
 #include "../run_until.h"
 #include "actors/zombie.h"
 #include "core/main_level.h"
-#include "fixture_levels.h"
 #include "objects/laser_hit_obj.h"
 #include "objects/object_pool_manager.h"
 #include "platform/anim/skeleton_animation.h"

@@ -28,14 +28,13 @@ protected:
         return z;
     }
     Object* Wall(float x) {
-        Object* w = Make(R"({"name": "Wall", "layer": "Wall", "components": [{"type": "BoxCollider2D", "size": [1, 4]}]})");
+        Object* w =
+            Make(R"({"name": "Wall", "layer": "Wall", "components": [{"type": "BoxCollider2D", "size": [1, 4]}]})");
         w->GetTransform().SetPosition({x + 0.5f, 2});
         return w;
     }
     static Vec2 Feet(const Zombie* z) { return z->GetTransform().Position().XY(); }
-    static Vec2 Velocity(const Zombie* z) {
-        return z->GetObject().GetComponent<physics::Rigidbody2D>()->Velocity();
-    }
+    static Vec2 Velocity(const Zombie* z) { return z->GetObject().GetComponent<physics::Rigidbody2D>()->Velocity(); }
     int Ragdolls() {
         int n = 0;
         for (Object* o : level->Children()) n += o->Name() == "ZombieRagdoll";
