@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "../game_fixture.h"
 #include "audio/sound_manager.h"
 #include "platform/input/pointer_input.h"
@@ -30,9 +32,9 @@ protected:
 
     void SetUp() override {
         namespace fs = std::filesystem;
-        _folder = fs::temp_directory_path() /
-                  ("dd_fixture_levels_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // One folder per test and process: presets and tests may run side by side.
+        _folder = fs::temp_directory_path() / ("dd_fixture_levels_" + std::to_string(::getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::error_code ec;
         fs::remove_all(_folder, ec);
         fs::create_directories(_folder / "levels");
