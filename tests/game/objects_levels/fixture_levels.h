@@ -3,11 +3,11 @@
 // the real level path: an assets folder that is the game's own with the fixtures standing in for
 // levels 3 to 9, loaded by GameController.LoadLevel, with shots fired through the pointer.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "../game_fixture.h"
 #include "audio/sound_manager.h"
