@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "objects/conveyor.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/box_collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
 
 namespace game {
@@ -60,9 +62,15 @@ void Controller2D::UpdateRaycastOrigins() {
     raycastOrigins.topRight = {max.x, max.y};
 }
 
+void Controller2D::Update() {
+    CarryBySupport();
+}
+
 void Controller2D::Move(Vec3 v) {
     // A move asked for before the first frame (a test, a designer hook) still needs the spacing.
     if (!_ready) Start();
+    // A platform that rose this frame would otherwise sit above the feet, where no ray sees it.
+    CarryBySupport();
     _rayCount = 0;
     UpdateRaycastOrigins();
     collisions.Reset();
@@ -168,6 +176,58 @@ void Controller2D::DescendSlope(Vec3& v) {
     collisions.slopeAngle = angle;
     collisions.descendingSlope = true;
     collisions.below = true;
+}
+
+void Controller2D::CarryBySupport() {
+    if (!_ready || _carriedFrame == Time().frameCount) return;
+    _carriedFrame = Time().frameCount;
+    Vec2 delta{};
+    physics::Collider2D* support = _support.Get();
+    if (support && support->GetObject().ActiveInHierarchy()) {
+        delta = support->GetTransform().TransformPoint(_supportLocal) - _supportPoint;
+        if (const auto* belt = support->GetObject().GetComponent<Conveyor>())
+            delta.x += belt->_speed * Time().deltaTime;
+    }
+    if (delta.x != 0 || delta.y != 0) {
+        // Carried sideways only as far as the walls allow; up and down as the support went.
+        UpdateRaycastOrigins();
+        delta.x = FreeCarry(delta.x);
+        auto& t = GetTransform();
+        t.SetPosition(t.Position() + Vec3{delta.x, delta.y, 0});
+    }
+    FindSupport();
+}
+
+float Controller2D::FreeCarry(float dx) {
+    physics::PhysicsWorld* world = physics::PhysicsWorld::Of(GetScene());
+    if (!world || dx == 0) return dx;
+    float dir = Sign(dx);
+    float length = std::fabs(dx) + skinWidth;
+    for (int i = 0; i < horizontalRayCount; ++i) {
+        Vec2 origin = dir == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
+        origin.y += horizontalRaySpacing * static_cast<float>(i);
+        if (auto hit = world->Raycast(origin, {dir, 0}, length, collisionMask)) length = hit->distance;
+    }
+    return std::max(length - skinWidth, 0.0f) * dir;
+}
+
+void Controller2D::FindSupport() {
+    _support.Reset();
+    physics::PhysicsWorld* world = physics::PhysicsWorld::Of(GetScene());
+    if (!world) return;
+    UpdateRaycastOrigins();
+    // Just under the feet: a support a little below still counts, one the actor falls towards not.
+    const float reach = skinWidth + SupportReach;
+    for (int i = 0; i < verticalRayCount; ++i) {
+        Vec2 origin = raycastOrigins.bottomLeft;
+        origin.x += verticalRaySpacing * static_cast<float>(i);
+        auto hit = world->Raycast(origin, {0, -1}, reach, collisionMask);
+        if (!hit || !hit->collider) continue;
+        _support = hit->collider;
+        _supportPoint = hit->point;
+        _supportLocal = hit->collider->GetTransform().InverseTransformPoint(hit->point);
+        return;
+    }
 }
 
 bool Controller2D::ShrunkBounds(Vec2& min, Vec2& max) const {

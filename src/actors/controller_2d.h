@@ -2,7 +2,9 @@
 // Moves a walking actor by translation, bending each frame's wanted displacement with ray casts:
 // it keeps the actor on the ground, stops it at walls and ceilings, walks it up and down slopes,
 // and records which sides touched something so the owner can react next frame. The physics
-// engine never pushes the actor.
+// engine never pushes the actor; what it stands on carries it instead (a moving or turning
+// platform by its own motion, a conveyor belt by the belt's speed), walking or standing, and
+// lets go as soon as it stands elsewhere.
 
 #include "platform/engine/field_list.h"
 #include "platform/engine/math.h"
@@ -41,6 +43,9 @@ public:
     // The ray origins sit this far inside the box so a ray never starts inside what the box touches.
     static constexpr float skinWidth = 0.015f;
     static constexpr float maxDescendAngle = 80.0f;
+    // How far under the feet a surface still carries the actor (a platform sinking a little
+    // faster than the actor settles onto it).
+    static constexpr float SupportReach = 0.05f;
 
     unsigned collisionMask = 0;
     // Deliberately steep by default: the lowest ray treats anything up to 150 degrees as a slope to
@@ -66,6 +71,8 @@ public:
 
 protected:
     void Start() override;
+    // Carries a standing actor too: its owner may not move it at all.
+    void Update() override;
 
 private:
     struct Hit {
@@ -83,9 +90,18 @@ private:
     // The box's world bounds shrunk by the skin on every side: min and max corners.
     bool ShrunkBounds(engine::Vec2& min, engine::Vec2& max) const;
     Hit Cast(engine::Vec2 origin, engine::Vec2 direction, float length);
+    // Once a frame, before the owner's move: follows what it stood on since the last frame.
+    void CarryBySupport();
+    // How far of a sideways carry of `dx` is free of walls.
+    float FreeCarry(float dx);
+    void FindSupport();
 
     bool _ready = false;
     int _rayCount = 0;
+    engine::Ref<physics::Collider2D> _support;
+    engine::Vec2 _supportLocal;  // the foot point in the support's own space
+    engine::Vec2 _supportPoint;  // that point in the world when it was taken
+    long long _carriedFrame = -1;
 };
 
 }  // namespace game

@@ -11,6 +11,8 @@
 #include "app/pointer_script.h"
 #include "app/screenshot.h"
 #include "app/window_run.h"
+#include "audio/audio_dump.h"
+#include "audio/sound_manager.h"
 #include "core/game_boot.h"
 #include "platform/audio/audio_device.h"
 #include "core/game_controller.h"
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
         }
 
         if (opt.dumpScene) std::cout << scene.DumpJson() << '\n';
+        if (opt.dumpAudio) std::cout << game::AudioDumpJson(game::SoundManager::Instance) << '\n';
     }
     if (!opt.headless) audio::AudioDevice::CloseReal();
     if (opt.dumpPrefs) DumpPrefs();

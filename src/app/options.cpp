@@ -40,6 +40,7 @@ const char* Usage() {
            "  --script FILE       scripted pointer: lines 'T press|move|release X Y' (game seconds, world units)\n"
            "  --dump-prefs        at exit, print every stored key as key<TAB>type<TAB>value\n"
            "  --dump-scene        at exit, print the live scene as JSON\n"
+           "  --dump-audio        at exit, print what played (game time, clip, volume) and the music state as JSON\n"
            "  --help              this text\n";
 }
 
@@ -63,6 +64,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.dumpPrefs = true;
         } else if (a == "--dump-scene") {
             o.dumpScene = true;
+        } else if (a == "--dump-audio") {
+            o.dumpAudio = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

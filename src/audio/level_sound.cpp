@@ -12,6 +12,7 @@ void LevelSound::PlayOnOwnSource(const audio::AudioClipRef& clip) {
     if (!SoundManager::Instance || !SoundManager::Instance->SoundEnable() || !_audioSource) return;
     _audioSource->SetClip(clip);
     _audioSource->Play();
+    if (_audioSource->IsPlaying()) SoundManager::Instance->NotePlayed(clip, *_audioSource);
 }
 
 }  // namespace game

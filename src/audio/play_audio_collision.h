@@ -1,6 +1,8 @@
 #pragma once
-// Sounds once in its object's life: at the first collision with an object on one of the layers of
-// its mask. Contacts with other layers neither sound nor use up that once.
+// Sounds once in its object's life: at the first collision with an object on its layer (named in
+// data like every other layer field). Contacts with other layers neither sound nor use up that once.
+
+#include <string>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/field_list.h"
@@ -11,7 +13,7 @@ namespace game {
 class PlayAudioCollision : public engine::Component, public physics::ContactReceiver {
 public:
     audio::AudioClipRef _clip;
-    unsigned _collisionLayer = 0;  // layer mask
+    std::string _collisionLayer;  // a layer name; none or an unknown name matches nothing
 
     static void Fields(engine::FieldList<PlayAudioCollision>& f) {
         f.Add("_clip", &PlayAudioCollision::_clip).Add("_collisionLayer", &PlayAudioCollision::_collisionLayer);
@@ -20,6 +22,9 @@ public:
     bool IsPlay() const { return _isPlay; }
 
     void OnCollisionEnter2D(const physics::Collision2D& collision) override;
+
+protected:
+    void Awake() override;
 
 private:
     bool _isPlay = false;

@@ -81,9 +81,17 @@ const AudioClipRef& SoundManager::Pick(const std::vector<AudioClipRef>& list) {
     return list[index(_random)];
 }
 
+void SoundManager::NotePlayed(const AudioClipRef& clip, const audio::AudioSource& source, float scale) {
+    if (!clip) return;
+    if (_played.size() >= MaxPlayed) _played.pop_front();
+    _played.push_back(
+        {Time().time, clip->Path(), source.GetObject().Name(), source.Mute() ? 0 : source.Volume() * scale});
+}
+
 void SoundManager::PlayAudioClip(const AudioClipRef& audio) {
     if (!soundEnable || !audio || !audioSource) return;
     audioSource->PlayOneShot(audio, volSound);
+    NotePlayed(audio, *audioSource, volSound);
 }
 
 void SoundManager::PlayAudioClip(const std::string& resourcePath) {
@@ -98,27 +106,35 @@ void SoundManager::PlayRandomAudioClip(const std::vector<AudioClipRef>& listAudi
 }
 
 void SoundManager::PlayNextPageLevel() {
-    if (soundEnable && nextPageLevelAudioSource && !nextPageLevelAudioSource->IsPlaying())
+    if (soundEnable && nextPageLevelAudioSource && !nextPageLevelAudioSource->IsPlaying()) {
         nextPageLevelAudioSource->Play();
+        NotePlayed(nextPageLevelAudioSource->Clip(), *nextPageLevelAudioSource);
+    }
 }
 
 void SoundManager::PlayDraw() {
-    if (soundEnable && drawAudioSource && !drawAudioSource->IsPlaying()) drawAudioSource->Play();
+    if (soundEnable && drawAudioSource && !drawAudioSource->IsPlaying()) {
+        drawAudioSource->Play();
+        NotePlayed(drawAudioSource->Clip(), *drawAudioSource);
+    }
 }
 
 void SoundManager::PlayBackgroundSound(const std::vector<AudioClipRef>& listBg) {
     if (!musicEnable || !backGroundSound || listBg.empty()) return;
     if (!backGroundSound->Clip()) {
         // From silence the track starts at once; a fade still running is left to finish.
-        backGroundSound->SetClip(Pick(listBg));
-        backGroundSound->Play();
+        StartTrack(listBg);
         return;
     }
     StartFade([this, listBg] {
-        if (!backGroundSound) return;
-        backGroundSound->SetClip(Pick(listBg));
-        backGroundSound->Play();
+        if (backGroundSound) StartTrack(listBg);
     });
+}
+
+void SoundManager::StartTrack(const std::vector<AudioClipRef>& listBg) {
+    backGroundSound->SetClip(Pick(listBg));
+    backGroundSound->Play();
+    NotePlayed(backGroundSound->Clip(), *backGroundSound);
 }
 
 void SoundManager::StopMusicSound() {

@@ -3,6 +3,7 @@
 // and per-screen music lists whose tracks change through a fade out and back in.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <random>
 #include <string>
@@ -15,6 +16,14 @@
 namespace game {
 
 using audio::AudioClipRef;
+
+// One sound that started: when (game time), what, on which source, at what volume.
+struct PlayedSound {
+    double time = 0;
+    std::string clip;    // resource path
+    std::string source;  // the playing source's object name
+    float volume = 0;    // what it is heard at: the source's volume times the play's own scale
+};
 
 class SoundManager : public engine::Component {
 public:
@@ -68,6 +77,13 @@ public:
     void PlaySoundWhenAdsClose() {}
 
     bool MusicFading() const { return coFadeBackgroundSound != 0 && _fadeRunning; }
+
+    // What started playing, oldest first; the last MaxPlayed only, so a long session stays small.
+    static constexpr size_t MaxPlayed = 4096;
+    const std::deque<PlayedSound>& Played() const { return _played; }
+    // Notes a sound that started on `source` at `scale` times that source's volume; the game's
+    // own audio behaviours call it for the sources they play on.
+    void NotePlayed(const AudioClipRef& clip, const audio::AudioSource& source, float scale = 1.0f);
     // Makes the random picks repeatable.
     void SeedRandom(uint32_t seed) { _random.seed(seed); }
 
@@ -82,6 +98,8 @@ private:
 
     engine::Routine IEFadeBackgroundSound(engine::Ref<audio::AudioSource> source, float duration, Action midpoint);
     void StartFade(Action midpoint);
+    // A random track of the list on the music source, from its start.
+    void StartTrack(const std::vector<AudioClipRef>& listBg);
     const AudioClipRef& Pick(const std::vector<AudioClipRef>& list);
 
     bool soundEnable = true;
@@ -90,6 +108,7 @@ private:
     bool _fadeRunning = false;
     bool _duplicate = false;
     std::mt19937 _random{std::random_device{}()};
+    std::deque<PlayedSound> _played;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// A conveyor belt: while anything rests on it, every body that has ever touched it is driven at
-// the belt's speed (its fall is left alone). Borders touching the belt change nothing.
+// A conveyor belt: while anything rests on it, every loose body that has ever touched it is driven
+// at the belt's speed (its fall is left alone). Borders touching the belt change nothing. Walking
+// actors are not driven here: their mover carries them at the belt's speed while they stand on it.
 
 #include <vector>
 
@@ -14,7 +15,7 @@ class Conveyor : public engine::Component, public physics::ContactReceiver {
 public:
     float _speed = 0;  // world units per second; the sign is the direction
 
-    // Run-time: bodies in the order they first touched the belt; it only grows.
+    // Run-time: dynamic bodies in the order they first touched the belt; it only grows.
     std::vector<engine::Ref<physics::Rigidbody2D>> _rigides;
 
     static void Fields(engine::FieldList<Conveyor>& f) { f.Add("_speed", &Conveyor::_speed); }

@@ -1,16 +1,16 @@
 #pragma once
 // The pooled hit effect: each time its object is enabled it plays its particles and, half a
-// second later, goes back to the "FxHit" pool. The wait belongs to the effect, so an effect that
-// is switched off with the object it was stuck to never returns and stays counted as handed out.
+// second later, goes back to the "FxHit" pool (sooner when it is switched off with the object it
+// was stuck to).
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "objects/pooled_effect.h"
 #include "platform/render/particle_system.h"
 
 namespace game {
 
-class FXHit : public engine::Component {
+class FXHit : public PooledEffect {
 public:
     static constexpr float ReturnDelay = 0.5f;
 
@@ -20,9 +20,6 @@ public:
 
 protected:
     void OnEnable() override;
-
-private:
-    void ReturnToPool();
 };
 
 }  // namespace game

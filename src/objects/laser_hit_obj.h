@@ -1,15 +1,16 @@
 #pragma once
 // The laser's spark effect from the "FxHit" pool: each time it is shown it plays its animation
-// once and, a second later, goes back to the pool.
+// once and, a second later, goes back to the pool (sooner when it is switched off with the
+// zombie it clings to).
 
 #include <string>
 
+#include "objects/pooled_effect.h"
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/field_list.h"
 
 namespace game {
 
-class LaserHitObj : public engine::Component {
+class LaserHitObj : public PooledEffect {
 public:
     static constexpr float ReturnDelay = 1.0f;
 
@@ -22,9 +23,6 @@ public:
 
 protected:
     void OnEnable() override;
-
-private:
-    void ReturnToPool();
 };
 
 }  // namespace game

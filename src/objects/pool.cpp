@@ -1,5 +1,6 @@
 #include "objects/pool.h"
 
+#include "core/utility.h"
 #include "objects/object_pool_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
@@ -50,6 +51,23 @@ void Pool::DeSpawn(engine::Object* obj) {
         }
     }
     engine::Log::Error("Gameobject " + (obj ? obj->Name() : std::string("null")) + " does not exist in active list!");
+}
+
+void Pool::DeSpawnWhenSwitchedOff(engine::Object* obj) {
+    engine::Ref<engine::Object> copy = obj;
+    // Hosted by the pool, which stays on: the copy's own routines ended with its deactivation.
+    Utility::Delay(
+        this,
+        [this, copy] {
+            if (copy && !copy->ActiveInHierarchy() && IsHandedOut(copy.Get())) DeSpawn(copy.Get());
+        },
+        0);
+}
+
+bool Pool::IsHandedOut(const engine::Object* obj) const {
+    for (const auto& entry : _PoolOptions)
+        if (entry.IsActive(obj)) return true;
+    return false;
 }
 
 void Pool::DeActiveAll() {

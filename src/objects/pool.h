@@ -27,6 +27,10 @@ public:
                                engine::Object* parent);
     // Takes a handed-out copy back; an object that is not out is an error line and changes nothing.
     void DeSpawn(engine::Object* obj);
+    // Takes back, in the next frame, a copy that was switched off while handed out (with the
+    // object it was stuck to), unless it is active again or already back by then.
+    void DeSpawnWhenSwitchedOff(engine::Object* obj);
+    bool IsHandedOut(const engine::Object* obj) const;
     void DeActiveAll();
 
     // Filled from the designer entries once registered; false when it was not registered.

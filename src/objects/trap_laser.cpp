@@ -72,8 +72,8 @@ void TrapLaser::HitZombie(physics::Collider2D& other) {
     const engine::Transform& hit = o.GetTransform();
     if (manager && zombie->type == ZombieType::Bot5Hit) {
         // The boss's spark clings to it, facing with the collider it came through. A boss this hit
-        // has killed is already switched off: under it the spark would never show nor go back to
-        // its pool, so it stays where the boss was.
+        // has killed is already switched off: under it the spark would never show, so it stays
+        // where the boss was.
         if (engine::Object* fx = SpawnEffect(manager->laserHitBoss, hit.Position())) {
             auto& t = fx->GetTransform();
             if (!zombie->Died()) {

@@ -14,14 +14,16 @@ void TrapStone::OnCollisionEnter2D(const physics::Collision2D& collision) {
     engine::Object& other = collision.GameObject();
     if (other.Layer() != engine::Layers::NameToLayer("Enemy")) return;
     ContactRecord record{collision.collider, ++_contacts};
+    // A stone lands on the zombie's solid body, which carries the Zombie itself; its hit box
+    // (with the ZombieCollision link) is a trigger that a collision never reaches.
     auto* link = other.GetComponent<ZombieCollision>();
-    Zombie* zombie = link ? link->Zombie.Get() : nullptr;
+    Zombie* zombie = link ? link->Zombie.Get() : other.GetComponent<Zombie>();
     if (!zombie || zombie->Died()) return;
     if (std::find(damages.begin(), damages.end(), record) != damages.end()) return;
     engine::Vec2 p = collision.contacts.empty() ? other.GetTransform().Position().XY() : collision.contacts[0].point;
     ContactPoint = {p.x, p.y, 0};
     FxHitParent = &other;
-    StickObjParent = &link->GetObject();
+    StickObjParent = link ? &link->GetObject() : &other;
     zombie->Damage(1, this, true);
     damages.push_back(record);
 }

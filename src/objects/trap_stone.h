@@ -1,7 +1,7 @@
 #pragma once
-// A falling stone: each contact that begins with a living zombie's hit collider deals one hit
-// with a ragdoll, so a stone that bounces and lands again hits again. The hostage and the archer
-// die of its touch on their own side.
+// A falling stone: each contact that begins with a living zombie (its solid body, or a collider
+// linked to it) deals one hit with a ragdoll, so a stone that bounces and lands again hits again. The hostage and the
+// archer die of its touch on their own side.
 
 #include <vector>
 

@@ -104,6 +104,32 @@ Buffer Stun() {
     return b;
 }
 
+// A buzzing mains hum torn by crackles, with a sharp zap at the start: a laser shocking what it
+// touches. `length` sets how long the buzz lasts; `hum` the pitch of the hum.
+Buffer Electric(float hum, float length, uint32_t seed) {
+    Buffer b(FxRate, length);
+    Noise n(seed);
+    auto hiss = Biquad::BandPass(FxRate, 4000, 0.8f);
+    auto body = Biquad::LowPass(FxRate, 1800, 0.9f);
+    float phase = 0;
+    float crackle = 0;
+    for (size_t i = 0; i < b.s.size(); ++i) {
+        float t = static_cast<float>(i) / FxRate;
+        // A square hum that wavers in pitch, softened so it buzzes instead of beeping.
+        float f = hum * (1 + 0.04f * std::sin(2 * Pi * 23 * t));
+        phase = std::fmod(phase + f / FxRate, 1.0f);
+        float buzz = body.Run(phase < 0.5f ? 1.0f : -1.0f);
+        // Random sparks: a burst starts now and then and dies within a few milliseconds.
+        if (n.Next() > 0.9965f) crackle = 1;
+        crackle *= 0.993f;
+        float sparks = hiss.Run(n.Next()) * crackle;
+        float zap = std::sin(2 * Pi * (2400 - 1800 * std::min(t / 0.06f, 1.0f)) * t) * Env(t, 0.001f, 0.04f);
+        b.s[i] = (0.55f * buzz + 0.9f * sparks) * NoteEnv(t, length * 0.8f, 0.005f, length * 0.2f) + 0.5f * zap;
+    }
+    Normalize(b, 0.7f), Declick(b);
+    return b;
+}
+
 // A tiny filtered tick at `hz`: buttons.
 Buffer Click(float hz, float length) {
     Buffer b(FxRate, length);
@@ -147,6 +173,8 @@ int main(int argc, char** argv) {
         {"shoot_bow", ShootBow},
         {"arrow_hit", [] { return Thud(180, 70, 0.3f, 11, 0); }},
         {"shoot_to_boss", [] { return Thud(120, 45, 0.5f, 13, 0.6f); }},
+        {"electric_arrow", [] { return Electric(120, 0.35f, 51); }},
+        {"electric_zombie", [] { return Electric(90, 0.7f, 53); }},
         {"shoot_to_chain", [] { return Thud(400, 300, 0.25f, 17, 1.0f); }},
         {"zombie_hit_1", [] { return Groan(95, 650, 1100, 0.55f, 21); }},
         {"zombie_hit_2", [] { return Groan(80, 500, 900, 0.65f, 22); }},

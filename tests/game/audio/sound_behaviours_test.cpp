@@ -41,11 +41,10 @@ TEST_F(AudioFixture, ImpactSoundPlaysEachTimeTheObjectIsEnabled) {
 TEST_F(AudioFixture, CollisionSoundsOnceAndOnlyForLayersInItsMask) {
     SoundManager* m = MakeManager();
     scene->StartPending();
-    const unsigned mask = engine::Layers::Mask({"Ground"});
+    // The layer is named in data, as every other layer field is.
     engine::Object* ball = Make(R"({"name": "Ball", "position": [0, 1], "components": [
         {"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 0.25},
-        {"type": "PlayAudioCollision", "_clip": "Sounds/arrow_hit", "_collisionLayer": )" +
-                                std::to_string(mask) + "}]}");
+        {"type": "PlayAudioCollision", "_clip": "Sounds/arrow_hit", "_collisionLayer": "Ground"}]})");
     auto floorAt = [&](float y, const char* layer) {
         return Make(std::string(R"({"name": "Floor", "layer": ")") + layer + R"(", "position": [0, )" +
                     std::to_string(y) + R"(], "components": [{"type": "BoxCollider2D", "size": [4, 0.2]}]})");
@@ -70,6 +69,18 @@ TEST_F(AudioFixture, CollisionSoundsOnceAndOnlyForLayersInItsMask) {
     scene->RunFor(1.0f, Dt);
     EXPECT_LT(ball->GetTransform().Position().y, -3.0f);  // it did reach the last floor
     EXPECT_EQ(Started(), afterFirst);
+}
+
+TEST_F(AudioFixture, ACollisionSoundNamingNoLayerSaysSoAndStaysSilent) {
+    MakeManager();
+    scene->StartPending();
+    engine::Object* ball = Make(R"({"name": "Ball", "position": [0, 1], "components": [
+        {"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 0.25},
+        {"type": "PlayAudioCollision", "_clip": "Sounds/arrow_hit", "_collisionLayer": "Grund"}]})");
+    Make(R"({"name": "Floor", "layer": "Ground", "components": [{"type": "BoxCollider2D", "size": [4, 0.2]}]})");
+    EXPECT_EQ(log.Count("AUDIO: PlayAudioCollision on Ball names no layer 'Grund'"), 1);
+    scene->RunFor(1.0f, Dt);
+    EXPECT_FALSE(ball->GetComponent<PlayAudioCollision>()->IsPlay());
 }
 
 }  // namespace

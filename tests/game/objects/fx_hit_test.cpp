@@ -46,21 +46,23 @@ TEST_F(FxHitTest, EachEnablingPlaysTheParticlesAndReturnsToThePoolHalfASecondLat
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(FxHitTest, AnEffectSwitchedOffWithItsStruckObjectStaysHandedOut) {
+// The zombie the effect was stuck to died (or the explosion it sat on ended) before its half
+// second was up: the copy still comes back, in the next frame, and serves the next hit.
+TEST_F(FxHitTest, AnEffectSwitchedOffWithItsStruckObjectComesBackToThePool) {
     Pool* pool = MakeFxHitPool(1);
     ASSERT_NE(pool, nullptr);
     engine::Object* zombie = scene.CreateObject("Zombie");
     engine::Object* fx = pool->Spawn(FxHitTemplate, {0, 0, 0}, 0);
     fx->SetParent(zombie);
     Advance(0.2f);
-    zombie->SetActive(false);  // the zombie died and was deactivated
-    Advance(1.0f);
+    zombie->SetActive(false);
+    Advance(0.05f);
 
-    EXPECT_TRUE(Entry(*pool).IsActive(fx));
-    EXPECT_TRUE(Entry(*pool).inactive.empty());
-    EXPECT_EQ(fx->Parent(), zombie);
-    EXPECT_FALSE(fx->ActiveInHierarchy());
-    EXPECT_NE(pool->Spawn(FxHitTemplate, {}, 0), fx) << "the next hit needs a new copy";
+    EXPECT_FALSE(Entry(*pool).IsActive(fx));
+    ASSERT_EQ(Entry(*pool).inactive.size(), 1u);
+    EXPECT_EQ(fx->Parent(), poolObject);
+    EXPECT_FALSE(fx->ActiveSelf());
+    EXPECT_EQ(pool->Spawn(FxHitTemplate, {}, 0), fx) << "the next hit reuses it";
     EXPECT_TRUE(log.Lines().empty());
 }
 

@@ -35,6 +35,8 @@ TEST_F(LaserTest, AnArrowThroughTheLaserIsGoneWithASparkAlongItsFlight) {
     EXPECT_NEAR(spark.Position().x - spark.Position().y, -2.5f, 1e-3) << "on the arrow's line";
     EXPECT_TRUE(laser->ActiveSelf());
     EXPECT_TRUE(laser->GetComponent<TrapLaser>()->damages.empty());
+    EXPECT_EQ(Played("Sounds/electric_arrow"), 1) << "the laser's own sound, not the arrow's";
+    EXPECT_EQ(Played("Sounds/arrow_hit"), 0);
 }
 
 struct LaserZombieCase {
@@ -62,6 +64,7 @@ TEST_P(LaserZombieTest, AZombieWalkingInTakesOneHitWithTheElectricEffect) {
     EXPECT_EQ(zombie->Died(), c.hitPoint == 1);
     for (Object* o : level->Children()) EXPECT_EQ(o->Name().find("Ragdoll"), std::string::npos) << o->Name();
 
+    EXPECT_EQ(Played("Sounds/electric_zombie"), 1);
     auto effects = OutOfPool(c.effect);
     ASSERT_EQ(effects.size(), 1u);
     engine::Transform& fx = effects[0]->GetTransform();
@@ -96,31 +99,35 @@ INSTANTIATE_TEST_SUITE_P(Zombies, LaserZombieTest,
                                            LaserZombieCase{"Actors/ZombieBoss", 5, "Objects/LaserHitBoss", true},
                                            LaserZombieCase{"Actors/ZombieBoss", 1, "Objects/LaserHitBoss", true}));
 
-// The spark plays its animation once and is back in the pool a second later.
-TEST_F(LaserTest, TheSparkEffectReturnsToThePoolAfterASecond) {
+class LaserEffectTest : public LaserTest, public ::testing::WithParamInterface<const char*> {};
+
+// Each laser effect is a LaserHitObj with its own animation, played once: out for a second, then
+// back in the pool (the generic hit effect's half second is not theirs).
+TEST_P(LaserEffectTest, PlaysItsAnimationOnceAndReturnsAfterASecond) {
     Pool* pool = ObjectPoolManager::instance->GetPool("FxHit");
-    ObjectPoolManager& manager = *ObjectPoolManager::instance;
-    Object* spark = pool->Spawn(manager.fxHitTemplate, {0, 0, 0}, 0);
+    Object* spark = pool->Spawn(ObjectTemplate(GetParam()), {0, 0, 0}, 0);
     ASSERT_NE(spark, nullptr);
-    // A handed-out pool copy that carries the laser's effect instead of the generic one.
-    spark->SetActive(false);
-    spark->GetComponent<FXHit>()->SetEnabled(false);
-    auto* anim = spark->AddComponent<anim::SkeletonAnimation>();
-    anim->skeletonData = "Skeletons/truckle";
-    auto* effect = spark->AddComponent<LaserHitObj>();
-    effect->_skeleton = anim;
-    effect->_anim = "run";
-    spark->SetActive(true);
+    EXPECT_EQ(spark->GetComponent<FXHit>(), nullptr);
+    auto* effect = spark->GetComponent<LaserHitObj>();
+    ASSERT_NE(effect, nullptr);
+    auto* anim = effect->_skeleton.Get();
+    ASSERT_NE(anim, nullptr);
     ASSERT_NE(anim->State()->GetCurrent(0), nullptr);
-    EXPECT_EQ(anim->State()->GetCurrent(0)->GetAnimation().Name(), "run");
+    EXPECT_EQ(anim->State()->GetCurrent(0)->GetAnimation().Name(), effect->_anim);
     EXPECT_FALSE(anim->State()->GetCurrent(0)->Loop());
+    EXPECT_NEAR(anim->State()->GetCurrent(0)->GetAnimation().Duration(), LaserHitObj::ReturnDelay, 1e-4);
     Advance(0.95f);
     EXPECT_TRUE(spark->ActiveSelf());
     Advance(0.1f);
     EXPECT_FALSE(spark->ActiveSelf());
-    EXPECT_TRUE(OutOfPool(manager.fxHitTemplate.Path()).empty()) << "taken back, not lost";
-    EXPECT_FALSE(log.Contains("does not exist in active list"));
+    EXPECT_TRUE(OutOfPool(GetParam()).empty()) << "taken back, not lost";
+    EXPECT_TRUE(log.Lines().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Templates, LaserEffectTest,
+                         ::testing::Values("Objects/LaserHitArrow", "Objects/LaserHitCharactor",
+                                           "Objects/LaserHitBoss"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param + 8); });
 
 }  // namespace
 }  // namespace game::test

@@ -10,6 +10,7 @@
 #include "../game_fixture.h"
 #include "../run_until.h"
 #include "actors/zombie.h"
+#include "audio/sound_manager.h"
 #include "core/bullet.h"
 #include "core/main_level.h"
 #include "objects/object_pool_manager.h"
@@ -105,6 +106,13 @@ protected:
         return game::test::RunUntil(*scene, done, seconds, FrameTime);
     }
     double Now() const { return scene->GetClock().time; }
+    // Times the sound manager started that clip (resource path) since the test began.
+    static int Played(const std::string& clip) {
+        int n = 0;
+        if (SoundManager::Instance)
+            for (const auto& p : SoundManager::Instance->Played()) n += p.clip == clip;
+        return n;
+    }
 
     engine::Object* level = nullptr;
     engine::Object* ground = nullptr;

@@ -18,23 +18,15 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-class TrapsTest : public TrapsFixture {
-protected:
-    // A standing zombie whose hit box is solid, so that a falling stone lands on it. The shipped
-    // zombie's hit box is a trigger, which a stone's collision never reaches.
-    Zombie* SolidZombie(Vec2 feet, int hitPoint) {
-        Zombie* z = StandingZombie(feet, hitPoint);
-        z->GetObject().Find("HitBox")->GetComponent<physics::Collider2D>()->SetIsTrigger(false);
-        return z;
-    }
-};
+class TrapsTest : public TrapsFixture {};
 
+// The shipped zombie: the stone lands on its solid body (its hit box is a trigger).
 TEST_F(TrapsTest, EachStoneLandingOnAZombieHitsItOnce) {
-    Zombie* zombie = SolidZombie({0, 0}, 2);
-    Object* hitBox = zombie->GetObject().Find("HitBox");
+    Zombie* zombie = StandingZombie({0, 0}, 2);
     Object* first = Spawn("Objects/Stone", {0, 3});
-    ASSERT_TRUE(RunUntil([&] { return zombie->TotalHit() == 1; }, 1.0f));
-    EXPECT_EQ(ActiveNamed(hitBox, "FxHit").size(), 1u) << "the effect follows the collider that was hit";
+    ASSERT_TRUE(RunUntil([&] { return zombie->TotalHit() > 0; }, 1.0f));
+    EXPECT_EQ(zombie->TotalHit(), 1);
+    EXPECT_EQ(ActiveNamed(&zombie->GetObject(), "FxHit").size(), 1u) << "the effect follows the body that was hit";
     Advance(0.5f);  // resting on it deals nothing more
     EXPECT_EQ(zombie->TotalHit(), 1);
     EXPECT_EQ(zombie->_hitPoint, 1);

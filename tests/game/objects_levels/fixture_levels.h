@@ -1,0 +1,104 @@
+#pragma once
+// The trap and prop fixture levels (tests/fixtures/levels, not among the game's 80) played through
+// the real level path: an assets folder that is the game's own with the fixtures standing in for
+// levels 3 to 9, loaded by GameController.LoadLevel, with shots fired through the pointer.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "../game_fixture.h"
+#include "audio/sound_manager.h"
+#include "platform/input/pointer_input.h"
+#include "platform/render/camera.h"
+
+namespace game::test {
+
+class FixtureLevels : public GameFixture {
+protected:
+    // Level numbers of the fixtures in the combined folder; 1 and 2 would open the tutorial.
+    static constexpr const char* Fixtures[] = {"traps_bomb",        "traps_switch_laser", "traps_chain_stone",
+                                               "traps_belt_spikes", "traps_shuttle",      "traps_box_blast",
+                                               "traps_axe"};
+    static constexpr int FirstLevel = 3;
+
+    static int LevelOf(const std::string& fixture) {
+        for (int i = 0; i < static_cast<int>(std::size(Fixtures)); ++i)
+            if (fixture == Fixtures[i]) return FirstLevel + i;
+        return 0;
+    }
+
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        // One folder per test and process: presets and tests may run side by side.
+        _folder = fs::temp_directory_path() / ("dd_fixture_levels_" + std::to_string(::getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::error_code ec;
+        fs::remove_all(_folder, ec);
+        fs::create_directories(_folder / "levels");
+        for (const auto& entry : fs::directory_iterator(DD_ASSETS_DIR))
+            if (entry.path().filename() != "levels")
+                fs::create_directory_symlink(entry.path(), _folder / entry.path().filename());
+        for (int i = 0; i < static_cast<int>(std::size(Fixtures)); ++i)
+            fs::create_symlink(fs::path(DD_FIXTURES_DIR) / "levels" / (std::string(Fixtures[i]) + ".json"),
+                               _folder / "levels" / ("Level_" + std::to_string(FirstLevel + i) + ".json"));
+        ASSERT_TRUE(PrepareAssets(_folder));
+        engine::Screen::Set(540, 960);
+        Prefs::Use(store::PrefsStore::OpenInMemory());
+        NotFirstLaunch();
+        Boot();
+    }
+
+    void TearDown() override {
+        GameFixture::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(_folder, ec);
+        PrepareAssets(DD_ASSETS_DIR);
+    }
+
+    // Opens the fixture as the play button would: the gameplay screen, then the level.
+    void Play(const std::string& fixture) {
+        int n = LevelOf(fixture);
+        ASSERT_NE(n, 0) << fixture;
+        Ui().HideMainMenu();
+        if (Ui().gamePlay) Ui().gamePlay->OnOpen();
+        Gc().LoadLevel(n);
+        ASSERT_NE(Gc().currentLevelObject.Get(), nullptr) << fixture;
+        // A fixture that loads with a data error would show the error, not the mechanic.
+        for (const auto& line : log.Lines())
+            for (const char* tag : {"TEMPLATE:", "RESOURCES:", "ANIM:", "SCENE:", "POOL:", "PHYSICS:", "AUDIO:"})
+                EXPECT_NE(line.rfind(tag, 0), 0u) << line;
+        if (SoundManager::Instance) SoundManager::Instance->SeedRandom(7);
+        log.Clear();
+    }
+
+    // A press and, a tenth of a second later, a release at the same world point: the arrow
+    // leaves towards it.
+    void ShootAt(engine::Vec2 world) {
+        auto& pointer = input::PointerInput::Of(*scene);
+        engine::Vec2 screen = render::Camera::Main(*scene)->WorldToScreenPoint({world.x, world.y, 0}).XY();
+        pointer.Press(screen);
+        Advance(0.1f);
+        pointer.Release(screen);
+        scene->Tick(FrameTime);
+    }
+
+    engine::Object* Find(const std::string& path) {
+        engine::Object* level = Gc().currentLevelObject.Get();
+        return level ? level->Find(path) : nullptr;
+    }
+    // Clips the sound manager started since the level was loaded, by resource path.
+    int Played(const std::string& clip) const {
+        int n = 0;
+        if (SoundManager::Instance)
+            for (const auto& p : SoundManager::Instance->Played()) n += p.clip == clip;
+        return n;
+    }
+
+private:
+    std::filesystem::path _folder;
+};
+
+}  // namespace game::test
