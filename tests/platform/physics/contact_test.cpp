@@ -102,7 +102,12 @@ TEST_F(PhysicsTest, BrokenSettingsAreTaggedErrors) {
     EXPECT_EQ(world.Gravity(), (Vec2{0, -9.81f}));
     EXPECT_FALSE(world.QueriesHitTriggers()) << "good keys still load";
     EXPECT_FALSE(world.LoadSettingsFile("no-such-dir/physics.json"));
-    EXPECT_TRUE(log.Contains("PHYSICS: cannot open physics.json"));
+    EXPECT_TRUE(log.Contains("PHYSICS: physics.json is missing"));
+    // A folder opens as a stream and throws on the first read.
+    EXPECT_FALSE(world.LoadSettingsFile(DD_ASSETS_DIR "/settings"));
+    EXPECT_TRUE(log.Contains("PHYSICS: settings is a folder, not a file"));
+    EXPECT_FALSE(engine::Layers::LoadFile(DD_ASSETS_DIR "/settings"));
+    EXPECT_TRUE(log.Contains("LAYERS: settings is a folder, not a file"));
     EXPECT_TRUE(world.LoadSettingsFile(DD_ASSETS_DIR "/settings/physics.json"));
 }
 
