@@ -146,7 +146,8 @@ void Collider2D::Attach() {
     }
     if (!InertiaStaysSound(*body, shapes, std::max(0.0f, _density))) {
         if (!_loggedFar)
-            engine::Log::Error("PHYSICS: " + Describe() + " sits too far from its body's origin to turn; it is left out");
+            engine::Log::Error("PHYSICS: " + Describe() +
+                               " sits too far from its body's origin to turn; it is left out");
         _loggedFar = true;
         return;
     }

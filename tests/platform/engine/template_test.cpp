@@ -188,12 +188,14 @@ TEST_F(TemplateFilesTest, ChangingAChildTheTemplateLacksIsAnErrorLine) {
     const Case cases[] = {
         {R"([{"name": "Radious", "position": [1, 0]}])", "'Bomb' has no child 'Radious' to change"},
         {R"([{"position": [1, 0]}])", "names no child of the template to change"},
-        {R"([{"name": "Radius", "rotation": 5}, {"name": "Radius", "rotation": 9}])", "child 'Radius' of 'Bomb' is changed twice"},
+        {R"([{"name": "Radius", "rotation": 5}, {"name": "Radius", "rotation": 9}])",
+         "child 'Radius' of 'Bomb' is changed twice"},
         {R"([{"name": "Radius", "children": [{"name": "Nothing"}]}])", "'Radius' has no child 'Nothing' to change"},
     };
     for (const Case& c : cases) {
         log.Clear();
-        auto doc = Doc((std::string(R"({"version": 1, "root": {"template": "Objects/Bomb", "children": )") + c.children + "}}").c_str());
+        std::string text = std::string(R"({"version": 1, "root": {"template": "Objects/Bomb", "children": )");
+        auto doc = Doc((text + c.children + "}}").c_str());
         Object* bomb = scene.InstantiateJson(doc, nullptr, "level");
         ASSERT_NE(bomb, nullptr) << c.children;
         EXPECT_EQ(log.Lines().size(), 1u) << c.children;

@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "platform/engine/scene.h"
 
@@ -16,7 +16,9 @@ float DrawnAngle(const Transform& t) {
     return std::atan2(x.y * sx, x.x * sx) * Rad2Deg;  // a mirrored object's +x is its facing
 }
 
-float Wrap(float deg) { return std::remainder(deg, 360.0f); }
+float Wrap(float deg) {
+    return std::remainder(deg, 360.0f);
+}
 
 }  // namespace
 
@@ -28,10 +30,8 @@ TEST(TransformTest, WorldRotationUnderMirroredParentsIsRightAndRoundTrips) {
         float parentScaleX, parentRotation, childScaleX, world;
     };
     const Case cases[] = {
-        {"archer left, arrow left", -1, 0, -1, 120},
-        {"archer left, arrow right", -1, 0, 1, 120},
-        {"zombie left, turned", -1, 30, 1, -45},
-        {"plain parent, turned", 1, 30, 1, 75},
+        {"archer left, arrow left", -1, 0, -1, 120},  {"archer left, arrow right", -1, 0, 1, 120},
+        {"zombie left, turned", -1, 30, 1, -45},      {"plain parent, turned", 1, 30, 1, 75},
         {"mirrored and double size", -2, 10, 1, 160},
     };
     for (const Case& c : cases) {
