@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
-#include "platform/engine/text_file.h"
+#include "platform/engine/data_file.h"
 
 namespace engine {
 
@@ -64,7 +64,8 @@ bool Layers::LoadFile(const std::filesystem::path& file) {
         Log::Error("LAYERS: " + file.filename().string() + " " + why);
         return false;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = NestsTooDeep(*text) ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                   : nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.contains("layers") || !doc["layers"].is_object()) {
         Log::Error("LAYERS: " + file.filename().string() + " is not a layer table");
         return false;

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/engine/log.h"
-#include "platform/engine/text_file.h"
+#include "platform/engine/data_file.h"
 
 namespace engine {
 namespace {
@@ -52,6 +52,11 @@ std::shared_ptr<const nlohmann::ordered_json> Resources::LoadJson(std::string_vi
     if (!text) {
         Log::Error(why == "is missing" ? "RESOURCES: missing " + std::string(resourcePath)
                                        : "RESOURCES: " + std::string(resourcePath) + " " + why);
+        return nullptr;
+    }
+    if (NestsTooDeep(*text)) {
+        Log::Error("RESOURCES: " + std::string(resourcePath) + " nests deeper than " + std::to_string(MaxJsonNesting) +
+                   " lists or objects");
         return nullptr;
     }
     auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);

@@ -8,7 +8,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
-#include "platform/engine/text_file.h"
+#include "platform/engine/data_file.h"
 #include "platform/physics/box2d_bridge.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/contact_tracker.h"
@@ -157,7 +157,8 @@ bool PhysicsWorld::LoadSettingsFile(const std::filesystem::path& file) {
         engine::Log::Error("PHYSICS: " + file.filename().string() + " " + why);
         return false;
     }
-    auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
+    auto doc = engine::NestsTooDeep(*text) ? nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded)
+                                           : nlohmann::ordered_json::parse(*text, nullptr, false);
     if (doc.is_discarded()) {
         engine::Log::Error("PHYSICS: " + file.filename().string() + " is not valid JSON");
         return false;

@@ -291,32 +291,46 @@ TEST_F(TemplateTest, NumbersBeyondTheWorldBoxAreErrorLines) {
     }
 }
 
+namespace {
+
+std::string Nested(int levels, const char* open, const char* inner, const char* close) {
+    std::string out;
+    for (int i = 0; i < levels; ++i) out += open;
+    out += inner;
+    for (int i = 0; i < levels; ++i) out += close;
+    return out;
+}
+
+}  // namespace
+
 TEST_F(TemplateTest, DeepNestingIsAnErrorLineWithAShortPreview) {
-    std::string deepChildren = R"({"version": 1, "root": )";
-    const int levels = 20000;
-    for (int i = 0; i < levels; ++i) deepChildren += R"({"name": "N", "children": [)";
-    deepChildren += "{}";
-    for (int i = 0; i < levels; ++i) deepChildren += "]}";
-    deepChildren += "}";
+    // Deep enough to show the cap, shallow enough for the JSON parser under the sanitizers.
+    const int levels = 1500;
+    std::string deepChildren =
+        R"({"version": 1, "root": )" + Nested(levels, R"({"name": "N", "children": [)", "{}", "]}") + "}";
     Object* deep = scene.InstantiateJson(Json::parse(deepChildren), nullptr, "deep");
     ASSERT_NE(deep, nullptr);
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("objects nest deeper than"));
 
     log.Clear();
-    std::string deepValue = R"({"version": 1, "root": {"name": "Z", "bogus": )";
-    for (int i = 0; i < levels; ++i) deepValue += "[";
-    for (int i = 0; i < levels; ++i) deepValue += "]";
-    deepValue += R"(, "components": [{"type": "Walker", "clip": [[[[1]]]]}]}})";
+    std::string deepValue = R"({"version": 1, "root": {"name": "Z", "bogus": )" + Nested(levels, "[", "", "]") +
+                            R"(, "components": [{"type": "Walker", "clip": [[[[1]]]]}]}})";
     ASSERT_NE(scene.InstantiateJson(Json::parse(deepValue), nullptr, "deep"), nullptr);
     ASSERT_EQ(log.Lines().size(), 2u);
     for (auto& line : log.Lines()) EXPECT_LT(line.size(), 160u) << line;
     EXPECT_TRUE(log.Contains("[1 items]"));
 }
 
-TEST_F(TemplateFilesTest, AFolderWhereATemplateShouldBeIsAnErrorLine) {
+TEST_F(TemplateFilesTest, AFolderOrAFileTooDeepForTheParserIsAnErrorLine) {
     std::filesystem::create_directories(_dir / "objects" / "Crate.json");
     EXPECT_EQ(scene.Instantiate("Objects/Crate"), nullptr);
     EXPECT_TRUE(log.Contains("RESOURCES: Objects/Crate is a folder, not a file"));
     EXPECT_FALSE(scene.LoadSceneFile("Objects/Crate"));
+    // 300 KB of nested children: the parser itself would run off the stack.
+    Write("Deep", Nested(10000, R"({"name": "N", "children": [)", "{}", "]}"));
+    EXPECT_EQ(scene.Instantiate("Objects/Deep"), nullptr);
+    EXPECT_TRUE(log.Contains("RESOURCES: Objects/Deep nests deeper than 512 lists or objects"));
+    Write("Quoted", R"({"name": ")" + std::string(600, '[') + R"(\"[["})");
+    EXPECT_NE(scene.Instantiate("Objects/Quoted"), nullptr) << "brackets in strings do not count";
 }
