@@ -4,8 +4,10 @@
 // ground and borders, damages zombies and kills the hostage. A bone flies under physics and
 // stuns the archer.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "actors/i_damageable.h"
 #include "platform/engine/field_list.h"
@@ -15,6 +17,7 @@
 namespace game {
 
 enum class BulletType : int32_t { Arrow = 0, Skeleton = 1 };
+constexpr std::array<std::string_view, 2> EnumNames(BulletType) { return {"Arrow", "Skeleton"}; }
 
 class Bullet : public engine::Component, public IDamageable, public physics::ContactReceiver {
 public:

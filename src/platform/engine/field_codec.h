@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -26,12 +27,30 @@ class FieldList;
 template <class T, class = void>
 struct FieldCodec;
 
-inline bool ReadFloat(const Json& j, float& out) {
+// Numbers a template may give. Beyond them Box2D and the float maths break down (a number past
+// the float range turns into infinity), so they are error lines at load. Coordinates (positions,
+// offsets, sizes, points, scales: every 2- or 3-vector) stay inside the world box; the game's
+// world is about 10 by 16 units.
+constexpr double FloatLimit = 1e6;
+constexpr double WorldLimit = 1e4;
+
+inline bool ReadFloat(const Json& j, float& out, double limit = FloatLimit) {
     if (!j.is_number()) return false;
     double v = j.get<double>();
-    if (!std::isfinite(v)) return false;
+    if (!std::isfinite(v) || std::fabs(v) > limit) return false;
     out = static_cast<float>(v);
     return true;
+}
+inline bool ReadCoordinate(const Json& j, float& out) { return ReadFloat(j, out, WorldLimit); }
+
+// A short view of a value for error lines: scalars as written (cut), lists and objects by size
+// only, so a deeply nested value is never walked.
+inline std::string PreviewJson(const Json& j) {
+    if (j.is_array()) return "[" + std::to_string(j.size()) + " items]";
+    if (j.is_object()) return "{" + std::to_string(j.size()) + " keys}";
+    std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
 }
 
 template <>
@@ -60,12 +79,31 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static void Copy(const T& s, T& d, const CopyContext&) { d = s; }
 };
 
-// Enumerations are stored as their integer values.
+// Enumerations used as fields declare their names, in value order from 0, beside the enum (found
+// by argument-dependent lookup):
+//     constexpr std::array<std::string_view, 2> EnumNames(BulletType) { return {"Arrow", "Skeleton"}; }
+// Data gives either the name or the number; a number outside the list is an error. Dumps write
+// the number.
+template <class T>
+concept NamedEnum = std::is_enum_v<T> && requires(T t) { EnumNames(t).size(); };
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static_assert(NamedEnum<T>, "an enum field needs EnumNames(T) beside its enum");
     static bool Read(const Json& j, T& v, LoadContext&) {
+        const auto names = EnumNames(T{});
+        if (j.is_string()) {
+            for (size_t i = 0; i < names.size(); ++i)
+                if (names[i] == j.get<std::string>()) {
+                    v = static_cast<T>(i);
+                    return true;
+                }
+            return false;
+        }
         if (!j.is_number_integer()) return false;
-        v = static_cast<T>(j.get<int>());
+        long long raw = j.get<long long>();
+        if (raw < 0 || raw >= static_cast<long long>(names.size())) return false;
+        v = static_cast<T>(raw);
         return true;
     }
     static Json Write(const T& v, const SaveContext&) { return static_cast<int>(v); }
@@ -94,7 +132,7 @@ template <>
 struct FieldCodec<Vec2> {
     static bool Read(const Json& j, Vec2& v, LoadContext&) {
         if (!j.is_array() || j.size() != 2) return false;
-        return ReadFloat(j[0], v.x) && ReadFloat(j[1], v.y);
+        return ReadCoordinate(j[0], v.x) && ReadCoordinate(j[1], v.y);
     }
     static Json Write(const Vec2& v, const SaveContext&) { return Json::array({v.x, v.y}); }
     static void Copy(const Vec2& s, Vec2& d, const CopyContext&) { d = s; }
@@ -105,7 +143,7 @@ struct FieldCodec<Vec3> {
     static bool Read(const Json& j, Vec3& v, LoadContext&) {
         if (!j.is_array() || (j.size() != 2 && j.size() != 3)) return false;
         v.z = 0;
-        return ReadFloat(j[0], v.x) && ReadFloat(j[1], v.y) && (j.size() == 2 || ReadFloat(j[2], v.z));
+        return ReadCoordinate(j[0], v.x) && ReadCoordinate(j[1], v.y) && (j.size() == 2 || ReadCoordinate(j[2], v.z));
     }
     static Json Write(const Vec3& v, const SaveContext&) { return Json::array({v.x, v.y, v.z}); }
     static void Copy(const Vec3& s, Vec3& d, const CopyContext&) { d = s; }

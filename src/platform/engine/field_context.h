@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,7 @@ struct LoadContext {
     // References are resolved once the whole tree exists; each fix-up gets the tree's root.
     std::vector<std::function<void(Object& root)>> fixups;
     int errors = 0;
+    std::unordered_set<const void*> readComponents;  // components this file has set fields on
 
     void Error(const std::string& what);
 };

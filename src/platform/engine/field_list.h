@@ -82,7 +82,7 @@ public:
                 continue;
             }
             if (!f->read(it.value(), target, ctx)) {
-                ctx.Error("field '" + key + "' has the wrong type: " + it.value().dump());
+                ctx.Error("field '" + key + "' has the wrong type or is out of range: " + PreviewJson(it.value()));
                 ok = false;
             }
         }

@@ -1,10 +1,10 @@
 #include "platform/engine/layers.h"
 
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
+#include "platform/engine/data_file.h"
 
 namespace engine {
 
@@ -58,12 +58,14 @@ void Layers::ResetToDefaults() {
 }
 
 bool Layers::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("LAYERS: cannot open " + file.filename().string());
+    std::string why;
+    auto text = ReadTextFile(file, why);
+    if (!text) {
+        Log::Error("LAYERS: " + file.filename().string() + " " + why);
         return false;
     }
-    auto doc = nlohmann::json::parse(in, nullptr, false);
+    auto doc = NestsTooDeep(*text) ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                   : nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.contains("layers") || !doc["layers"].is_object()) {
         Log::Error("LAYERS: " + file.filename().string() + " is not a layer table");
         return false;

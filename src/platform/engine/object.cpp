@@ -24,7 +24,7 @@ void Object::SetLayer(int layer) {
 
 bool Object::ActiveInHierarchy() const {
     for (const Object* o = this; o; o = o->_parent)
-        if (!o->_activeSelf || o->_constructing) return false;
+        if (!o->_activeSelf || o->_constructing || o->_destroyRequested) return false;
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/engine/resources.h"
 
 #include <cctype>
-#include <fstream>
 
 #include "platform/engine/log.h"
+#include "platform/engine/data_file.h"
 
 namespace engine {
 namespace {
@@ -47,12 +47,19 @@ std::shared_ptr<const nlohmann::ordered_json> Resources::LoadJson(std::string_vi
         return nullptr;
     }
     std::filesystem::path file = FileFor(resourcePath);
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("RESOURCES: missing " + std::string(resourcePath));
+    std::string why;
+    auto text = ReadTextFile(file, why);
+    if (!text) {
+        Log::Error(why == "is missing" ? "RESOURCES: missing " + std::string(resourcePath)
+                                       : "RESOURCES: " + std::string(resourcePath) + " " + why);
         return nullptr;
     }
-    auto doc = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (NestsTooDeep(*text)) {
+        Log::Error("RESOURCES: " + std::string(resourcePath) + " nests deeper than " + std::to_string(MaxJsonNesting) +
+                   " lists or objects");
+        return nullptr;
+    }
+    auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (doc.is_discarded()) {
         Log::Error("RESOURCES: " + std::string(resourcePath) + " is not valid JSON");
         return nullptr;

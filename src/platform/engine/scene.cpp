@@ -41,14 +41,21 @@ void Scene::Adopt(std::unique_ptr<Object> object, Object* parent) {
 
 void Scene::Destroy(Object* object) {
     if (!object || object->_destroyRequested) return;
+    // From now on the tree counts as inactive: it runs no hook, routine, physics or contact while
+    // it waits for the end of the frame (a level reloaded mid-frame must not be won by its old
+    // delays or its old arrow).
+    bool wasActive = object->ActiveInHierarchy();
     object->_destroyRequested = true;
     _destroyObjects.emplace_back(object);
+    if (wasActive) Lifecycle::Deactivate(*object);
 }
 
 void Scene::Destroy(Component* component) {
     if (!component || component->_destroyRequested) return;
     component->_destroyRequested = true;
     _destroyComponents.emplace_back(component);
+    component->StopAllRoutines();
+    Lifecycle::DisableComponent(*component);
 }
 
 void Scene::DestroyImmediate(Object* object) {

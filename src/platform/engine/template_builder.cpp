@@ -1,5 +1,7 @@
 #include "platform/engine/template_builder.h"
 
+#include <algorithm>
+
 #include "platform/engine/layers.h"
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/log.h"
@@ -17,7 +19,15 @@ struct BuildAccess {
 
 namespace {
 
-constexpr int MaxNesting = 16;
+constexpr int MaxNesting = 16;  // templates inside templates
+constexpr int MaxDepth = 64;    // objects inside objects, across templates: keeps the recursion off the stack's end
+
+// What one Build shares across the template files it expands.
+struct Expansion {
+    std::vector<std::string> including;  // the files being expanded, outermost first
+    int cycleAt = -1;  // index in `including` of a file found inside itself; -1 when none
+    bool Aborting() const { return cycleAt >= 0; }
+};
 
 bool CheckVersion(const Json& doc, LoadContext& ctx) {
     if (!doc.is_object()) {
@@ -30,7 +40,7 @@ bool CheckVersion(const Json& doc, LoadContext& ctx) {
         return false;
     }
     if (v->get<int>() != TemplateBuilder::FormatVersion) {
-        ctx.Error("unsupported version " + v->dump());
+        ctx.Error("unsupported version " + PreviewJson(*v));
         return false;
     }
     return true;
@@ -52,11 +62,20 @@ void ApplyComponents(Object& obj, const Json& list, LoadContext& ctx) {
             ctx.Error("unknown component type '" + type + "' on '" + obj.Name() + "'");
             continue;
         }
-        // Overrides on a nested template's root merge into the component it already has.
+        // Entries on a template instance (or a child of one) change the component it already has.
         Component* target = nullptr;
         for (auto& c : obj.Components())
-            if (std::type_index(typeid(*c)) == info->type) target = c.get();
+            if (std::type_index(typeid(*c)) == info->type) {
+                target = c.get();
+                break;
+            }
         if (!target) target = obj.AddComponent(info->create());
+        // Reading one component twice from one file would leave the first read's reference
+        // fix-ups pointing into lists the second read replaced.
+        if (!ctx.readComponents.insert(target).second) {
+            ctx.Error("component type '" + type + "' is listed twice on '" + obj.Name() + "'; the second is ignored");
+            continue;
+        }
         if (auto en = entry.find("enabled"); en != entry.end()) {
             if (en->is_boolean())
                 target->SetEnabledSilently(en->get<bool>());
@@ -70,9 +89,27 @@ void ApplyComponents(Object& obj, const Json& list, LoadContext& ctx) {
     }
 }
 
-Object* BuildNode(Scene& scene, const Json& node, Object* parent, LoadContext& ctx, int depth);
+Object* BuildNode(Scene& scene, const Json& node, Object* parent, LoadContext& ctx, Expansion& ex, int depth);
+void ApplyNode(Scene& scene, Object& obj, const Json& node, bool fromTemplate, LoadContext& ctx, Expansion& ex,
+               int depth);
 
-Object* InstantiateNested(Scene& scene, const std::string& path, Object* parent, LoadContext& outer, int depth) {
+std::string Chain(const std::vector<std::string>& files, const std::string& last) {
+    std::string out;
+    for (auto& f : files) out += f + " > ";
+    return out + last;
+}
+
+Object* InstantiateNested(Scene& scene, const std::string& path, Object* parent, LoadContext& outer, Expansion& ex,
+                          int depth) {
+    if (auto seen = std::find(ex.including.begin(), ex.including.end(), path); seen != ex.including.end()) {
+        outer.Error("template '" + path + "' includes itself (" + Chain(ex.including, path) + "); no instance of it");
+        ex.cycleAt = static_cast<int>(seen - ex.including.begin());
+        return nullptr;
+    }
+    if (static_cast<int>(ex.including.size()) > MaxNesting) {
+        outer.Error("templates nest deeper than " + std::to_string(MaxNesting) + " at '" + path + "'");
+        return nullptr;
+    }
     auto doc = Resources::LoadJson(path);
     if (!doc) {
         outer.Error("nested template '" + path + "' could not be loaded");
@@ -84,17 +121,27 @@ Object* InstantiateNested(Scene& scene, const std::string& path, Object* parent,
         outer.Error("nested template '" + path + "' is not a template");
         return nullptr;
     }
-    Object* root = BuildNode(scene, (*doc)["root"], parent, inner, depth + 1);
+    int index = static_cast<int>(ex.including.size());
+    ex.including.push_back(path);
+    Object* root = BuildNode(scene, (*doc)["root"], parent, inner, ex, depth);
+    ex.including.pop_back();
+    outer.errors += inner.errors;
+    if (ex.Aborting() && ex.cycleAt >= index) {
+        // This file is on the cycle: it makes no instance, and the one that closed the cycle
+        // lets its includer go on.
+        if (ex.cycleAt == index) ex.cycleAt = -1;
+        if (root) scene.DestroyImmediate(root);
+        return nullptr;
+    }
     // References inside the nested template point into its own tree.
     if (root)
         for (auto& fix : inner.fixups) fix(*root);
-    outer.errors += inner.errors;
     return root;
 }
 
-Object* BuildNode(Scene& scene, const Json& node, Object* parent, LoadContext& ctx, int depth) {
-    if (depth > MaxNesting) {
-        ctx.Error("templates nest too deep (a template that contains itself?)");
+Object* BuildNode(Scene& scene, const Json& node, Object* parent, LoadContext& ctx, Expansion& ex, int depth) {
+    if (depth > MaxDepth) {
+        ctx.Error("objects nest deeper than " + std::to_string(MaxDepth) + "; the rest is left out");
         return nullptr;
     }
     if (!node.is_object()) {
@@ -102,17 +149,75 @@ Object* BuildNode(Scene& scene, const Json& node, Object* parent, LoadContext& c
         return nullptr;
     }
     Object* obj = nullptr;
+    bool fromTemplate = false;
     if (auto t = node.find("template"); t != node.end()) {
         if (!t->is_string()) {
             ctx.Error("\"template\" is not a resource path");
             return nullptr;
         }
-        obj = InstantiateNested(scene, t->get<std::string>(), parent, ctx, depth);
+        obj = InstantiateNested(scene, t->get<std::string>(), parent, ctx, ex, depth);
         if (!obj) return nullptr;
+        fromTemplate = true;
     } else {
         obj = scene.CreateObject("Object", parent);
     }
+    ApplyNode(scene, *obj, node, fromTemplate, ctx, ex, depth);
+    return obj;
+}
 
+// An entry of "children" adds a new object when its parent is one of this file's own, when it
+// names its own "template", or when it says "new": true; otherwise it changes the template's child
+// of that name.
+bool AddsNewChild(const Json& entry, bool parentFromTemplate) {
+    if (!parentFromTemplate || entry.contains("template")) return true;
+    auto n = entry.find("new");
+    return n != entry.end() && n->is_boolean() && n->get<bool>();
+}
+
+void ApplyChildren(Scene& scene, Object& obj, const Json& list, bool fromTemplate, LoadContext& ctx, Expansion& ex,
+                   int depth) {
+    if (!list.is_array()) {
+        ctx.Error("\"children\" of '" + obj.Name() + "' is not a list");
+        return;
+    }
+    size_t templateChildren = obj.ChildCount();  // new children go after these and are never changed
+    std::vector<Object*> changed;
+    for (const Json& entry : list) {
+        if (ex.Aborting()) return;
+        if (!entry.is_object() || AddsNewChild(entry, fromTemplate)) {
+            BuildNode(scene, entry, &obj, ctx, ex, depth + 1);
+            continue;
+        }
+        auto name = entry.find("name");
+        if (name == entry.end() || !name->is_string()) {
+            ctx.Error("a child entry of '" + obj.Name() +
+                      "' names no child of the template to change (a new child needs \"new\": true)");
+            continue;
+        }
+        Object* target = nullptr;
+        for (size_t i = 0; i < templateChildren && !target; ++i)
+            if (obj.Child(i)->Name() == name->get<std::string>()) target = obj.Child(i);
+        if (!target) {
+            ctx.Error("'" + obj.Name() + "' has no child '" + name->get<std::string>() +
+                      "' to change (a new child needs \"new\": true)");
+            continue;
+        }
+        if (std::find(changed.begin(), changed.end(), target) != changed.end()) {
+            ctx.Error("child '" + target->Name() + "' of '" + obj.Name() + "' is changed twice; the second is ignored");
+            continue;
+        }
+        changed.push_back(target);
+        if (depth + 1 > MaxDepth) {
+            ctx.Error("objects nest deeper than " + std::to_string(MaxDepth) + "; the rest is left out");
+            continue;
+        }
+        ApplyNode(scene, *target, entry, true, ctx, ex, depth + 1);
+    }
+}
+
+// Sets the keys of `node` on `obj`: on a new object, or over what a template gave it.
+void ApplyNode(Scene& scene, Object& obj, const Json& node, bool fromTemplate, LoadContext& ctx, Expansion& ex,
+               int depth) {
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& key = it.key();
         const Json& v = it.value();
@@ -120,37 +225,36 @@ Object* BuildNode(Scene& scene, const Json& node, Object* parent, LoadContext& c
         float f = 0;
         if (key == "template" || key == "components" || key == "children") {
             continue;
+        } else if (key == "new" && v.is_boolean()) {
+            continue;  // read by the parent's children list
         } else if (key == "name" && v.is_string()) {
-            obj->SetName(v.get<std::string>());
+            obj.SetName(v.get<std::string>());
         } else if (key == "tag" && v.is_string()) {
-            obj->SetTag(v.get<std::string>());
+            obj.SetTag(v.get<std::string>());
         } else if (key == "layer" && (v.is_string() || v.is_number_integer())) {
             int layer = v.is_string() ? Layers::NameToLayer(v.get<std::string>()) : v.get<int>();
             if (layer < 0 || layer >= Layers::Count)
-                ctx.Error("unknown layer " + v.dump() + " on '" + obj->Name() + "'");
+                ctx.Error("unknown layer " + PreviewJson(v) + " on '" + obj.Name() + "'");
             else
-                obj->SetLayer(layer);
+                obj.SetLayer(layer);
         } else if (key == "active" && v.is_boolean()) {
-            BuildAccess::SetActiveSelf(*obj, v.get<bool>());
+            BuildAccess::SetActiveSelf(obj, v.get<bool>());
         } else if (key == "position" && FieldCodec<Vec3>::Read(v, vec, ctx)) {
-            obj->GetTransform().SetLocalPosition(vec);
+            obj.GetTransform().SetLocalPosition(vec);
         } else if (key == "rotation" && ReadFloat(v, f)) {
-            obj->GetTransform().SetLocalRotation(f);
+            obj.GetTransform().SetLocalRotation(f);
         } else if (key == "scale" && FieldCodec<Vec3>::Read(v, vec, ctx)) {
             if (v.size() == 2) vec.z = 1;
-            obj->GetTransform().SetLocalScale(vec);
+            obj.GetTransform().SetLocalScale(vec);
         } else {
-            ctx.Error("bad key '" + key + "' = " + v.dump() + " on '" + obj->Name() + "'");
+            bool known = key == "new" || key == "name" || key == "tag" || key == "layer" || key == "active" ||
+                         key == "position" || key == "rotation" || key == "scale";
+            ctx.Error(std::string(known ? "bad value for '" : "bad key '") + key + "' = " + PreviewJson(v) + " on '" +
+                      obj.Name() + "'" + (known ? " (wrong type, or beyond the world box)" : ""));
         }
     }
-    if (auto c = node.find("components"); c != node.end()) ApplyComponents(*obj, *c, ctx);
-    if (auto ch = node.find("children"); ch != node.end()) {
-        if (!ch->is_array())
-            ctx.Error("\"children\" of '" + obj->Name() + "' is not a list");
-        else
-            for (const Json& child : *ch) BuildNode(scene, child, obj, ctx, depth);
-    }
-    return obj;
+    if (auto c = node.find("components"); c != node.end()) ApplyComponents(obj, *c, ctx);
+    if (auto ch = node.find("children"); ch != node.end()) ApplyChildren(scene, obj, *ch, fromTemplate, ctx, ex, depth);
 }
 
 void Wake(Object& root) {
@@ -206,8 +310,10 @@ Object* TemplateBuilder::Build(Scene& scene, const Json& doc, Object* parent, st
     // Build detached from the live tree, so nothing wakes before every field is in place.
     Object* holder = scene.CreateObject("(building)");
     holder->_constructing = true;
-    Object* root = BuildNode(scene, *rootNode, holder, ctx, 0);
-    if (!root) {
+    Expansion ex;
+    ex.including.emplace_back(source);
+    Object* root = BuildNode(scene, *rootNode, holder, ctx, ex, 0);
+    if (!root || ex.Aborting()) {
         scene.DestroyImmediate(holder);
         return nullptr;
     }
@@ -234,7 +340,12 @@ bool TemplateBuilder::BuildScene(Scene& scene, const Json& doc, std::string_view
     // A scene's references name a root first ("UI/WinPopup"), so fix-ups resolve from a holder.
     Object* holder = scene.CreateObject("(scene)");
     holder->_constructing = true;
-    for (const Json& node : *objects) BuildNode(scene, node, holder, ctx, 0);
+    Expansion ex;
+    ex.including.emplace_back(source);
+    for (const Json& node : *objects) {
+        BuildNode(scene, node, holder, ctx, ex, 0);
+        ex.cycleAt = -1;  // a scene file is never a template: a cycle ends with the entry it broke
+    }
     for (auto& fix : ctx.fixups) fix(*holder);
     std::vector<Object*> roots = holder->Children();
     for (Object* r : roots) {

@@ -9,7 +9,9 @@
 //          "rotation": degrees, "scale": [x, y(, z)], "components": [{"type": NAME, fields...}],
 //          "children": [OBJECT...]}
 // or {"template": "Actors/Zombie", ...}: an instance of another template, where the keys above
-// override the instance's root (components merge by type) and children are added to it.
+// change the instance's root (components merge by type) and "children" entries change the
+// template's children by name; an entry adds a new child only when it names its own "template"
+// or says "new": true. The rules for level designers are in TEMPLATES.md beside this file.
 
 #include <string_view>
 

@@ -58,15 +58,26 @@ void Transform::SetPosition(Vec3 world) {
     _localPosition = {l.x, l.y, world.z - p->Position().z};
 }
 
+namespace {
+// A mirrored scale (one axis negative) turns every rotation below it the other way round.
+float MirrorSign(Vec3 s) { return s.x * s.y < 0 ? -1.0f : 1.0f; }
+}  // namespace
+
 float Transform::Rotation() const {
     float r = _localRotation;
-    for (Transform* p = Parent(); p; p = p->Parent()) r += p->_localRotation;
+    for (Transform* p = Parent(); p; p = p->Parent()) r = p->_localRotation + MirrorSign(p->_localScale) * r;
     return r;
 }
 
 void Transform::SetRotation(float worldDegrees) {
     Transform* p = Parent();
-    _localRotation = p ? worldDegrees - p->Rotation() : worldDegrees;
+    if (!p) {
+        _localRotation = worldDegrees;
+        return;
+    }
+    float mirror = 1;
+    for (Transform* a = p; a; a = a->Parent()) mirror *= MirrorSign(a->_localScale);
+    _localRotation = mirror * (worldDegrees - p->Rotation());
 }
 
 Vec3 Transform::LossyScale() const {

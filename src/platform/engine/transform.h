@@ -34,7 +34,9 @@ public:
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
-    float Rotation() const;  // world rotation: the sum of the chain's local rotations
+    // World rotation: the chain's local rotations, each turned the other way under a mirrored
+    // parent, so that the world matrix is Rotation() then LossyScale() (exact for uniform scales).
+    float Rotation() const;
     void SetRotation(float worldDegrees);
     Vec3 LossyScale() const;  // product of the chain's scales, ignoring shear
 

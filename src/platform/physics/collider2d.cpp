@@ -33,6 +33,40 @@ b2Transform CurrentTransform(const engine::Object& owner) {
     return b2Transform(ToB2(pose.position), b2Rot(pose.angle));
 }
 
+// Box2D works out a dynamic body's inertia about its centre of mass as the inertia about its
+// origin less mass * distance²; far from the origin that difference drowns in float rounding
+// and Box2D aborts on an inertia of zero or less. Walks the fixtures as each CreateFixture
+// would, and says whether every step keeps a clear margin.
+bool InertiaStaysSound(const b2Body& body, const ShapeList& shapes, float density) {
+    if (body.GetType() != b2_dynamicBody || body.IsFixedRotation() || density <= 0) return true;
+    float mass = 0, inertia = 0;
+    b2Vec2 moment(0, 0);
+    auto add = [&](const b2MassData& md) {
+        mass += md.mass;
+        moment += md.mass * md.center;
+        inertia += md.I;
+    };
+    auto sound = [&] {
+        if (!(inertia > 0) || !(mass > 0)) return true;  // Box2D leaves a body without inertia alone
+        b2Vec2 center = (1.0f / mass) * moment;
+        float aboutCenter = inertia - mass * b2Dot(center, center);
+        return std::isfinite(aboutCenter) && aboutCenter > 1e-4f * inertia;
+    };
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->GetDensity() <= 0) continue;
+        b2MassData md;
+        f->GetMassData(&md);
+        add(md);
+    }
+    for (auto& shape : shapes) {
+        b2MassData md;
+        shape->ComputeMass(&md, density);
+        add(md);
+        if (!sound()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Collider2D::~Collider2D() = default;
@@ -110,6 +144,14 @@ void Collider2D::Attach() {
         _ownsBody = true;
         rb = nullptr;
     }
+    if (!InertiaStaysSound(*body, shapes, std::max(0.0f, _density))) {
+        if (!_loggedFar)
+            engine::Log::Error("PHYSICS: " + Describe() +
+                               " sits too far from its body's origin to turn; it is left out");
+        _loggedFar = true;
+        return;
+    }
+    _loggedFar = false;
     _world = world;
     _body = body;
     _rigidbody = rb;

@@ -93,6 +93,7 @@ private:
     engine::Affine2 _shapeMatrix;
     int _layer = 0;
     bool _loggedEmpty = false;
+    bool _loggedFar = false;  // the "too far to turn" line was written
     bool _wanted = false;  // enabled: it belongs in the world
 };
 

@@ -47,6 +47,12 @@ RaycastHit2D MakeHit(b2Fixture* f, const b2RayCastOutput& out, b2Vec2 p1, b2Vec2
     return hit;
 }
 
+// Box2D asserts on a ray without length; far from the origin a short ray rounds to one, and an
+// infinite or NaN end makes no ray at all. Such a ray hits nothing.
+bool UsableRay(b2Vec2 p1, b2Vec2 p2) { return p1.IsValid() && p2.IsValid() && (p2 - p1).LengthSquared() > 0; }
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 struct AabbCollector : b2QueryCallback {
     std::vector<b2Fixture*> found;
     bool ReportFixture(b2Fixture* f) override {
@@ -69,6 +75,7 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
     float length = std::isfinite(distance) ? std::min(distance, MaxRayDistance) : MaxRayDistance;
     if (dir == Vec2{} || !(length > 0) || _world->IsLocked()) return {};
     b2Vec2 p1 = ToB2(origin), p2 = ToB2(origin + dir * length);
+    if (!UsableRay(p1, p2)) return {};
     auto accept = [&](b2Fixture* f) {
         Collider2D* c = ColliderOf(f);
         return c && AcceptsForQuery(*c, f->IsSensor(), layerMask);
@@ -96,6 +103,7 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
     float length = std::isfinite(distance) ? std::min(distance, MaxRayDistance) : MaxRayDistance;
     if (dir == Vec2{} || !(length > 0) || _world->IsLocked()) return std::nullopt;
     b2Vec2 p1 = ToB2(origin), p2 = ToB2(origin + dir * length);
+    if (!UsableRay(p1, p2)) return std::nullopt;
     auto accept = [&](b2Fixture* f) {
         Collider2D* c = ColliderOf(f);
         return c && AcceptsForQuery(*c, f->IsSensor(), layerMask);
@@ -113,7 +121,7 @@ std::optional<RaycastHit2D> PhysicsWorld::Linecast(Vec2 start, Vec2 end, unsigne
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, unsigned layerMask) {
     if (_autoSyncTransforms) SyncTransforms();
     std::vector<Collider2D*> out;
-    if (!(radius >= 0) || _world->IsLocked()) return out;
+    if (!(radius >= 0) || !std::isfinite(radius) || !Finite(center) || _world->IsLocked()) return out;
     b2CircleShape circle;
     circle.m_p.SetZero();
     circle.m_radius = radius;
@@ -143,7 +151,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, unsigned laye
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, unsigned layerMask) {
     if (_autoSyncTransforms) SyncTransforms();
-    if (_world->IsLocked()) return nullptr;
+    if (!Finite(point) || _world->IsLocked()) return nullptr;
     b2AABB box;
     box.lowerBound = ToB2(point - Vec2{0.001f, 0.001f});
     box.upperBound = ToB2(point + Vec2{0.001f, 0.001f});

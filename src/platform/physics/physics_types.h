@@ -2,7 +2,9 @@
 // Plain value types of the physics layer: body kinds, force modes, layer masks, query hits and the
 // contact data handed to contact receivers. Units are metres, seconds and degrees.
 
+#include <array>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -21,6 +23,9 @@ class Rigidbody2D;
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
+// Names a template may give for these fields.
+constexpr std::array<std::string_view, 3> EnumNames(RigidbodyType2D) { return {"Dynamic", "Kinematic", "Static"}; }
+constexpr std::array<std::string_view, 2> EnumNames(CapsuleDirection2D) { return {"Vertical", "Horizontal"}; }
 
 inline constexpr unsigned AllLayers = 0xffffffffu;
 // Every layer but "Ignore Raycast" (layer 2), the mask queries use when none is given.

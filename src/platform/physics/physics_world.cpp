@@ -1,7 +1,6 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
-#include <fstream>
 #include <unordered_map>
 
 #include <box2d/box2d.h>
@@ -9,6 +8,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/data_file.h"
 #include "platform/physics/box2d_bridge.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/contact_tracker.h"
@@ -151,12 +151,14 @@ bool PhysicsWorld::LoadSettings(const nlohmann::ordered_json& doc, std::string_v
 }
 
 bool PhysicsWorld::LoadSettingsFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        engine::Log::Error("PHYSICS: cannot open " + file.filename().string());
+    std::string why;
+    auto text = engine::ReadTextFile(file, why);
+    if (!text) {
+        engine::Log::Error("PHYSICS: " + file.filename().string() + " " + why);
         return false;
     }
-    auto doc = nlohmann::ordered_json::parse(in, nullptr, false);
+    auto doc = engine::NestsTooDeep(*text) ? nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded)
+                                           : nlohmann::ordered_json::parse(*text, nullptr, false);
     if (doc.is_discarded()) {
         engine::Log::Error("PHYSICS: " + file.filename().string() + " is not valid JSON");
         return false;

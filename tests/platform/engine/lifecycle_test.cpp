@@ -74,9 +74,11 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
     calls.clear();
     scene.Destroy(parent);
     EXPECT_TRUE(childRef) << "still there until the frame ends";
+    EXPECT_FALSE(child->ActiveInHierarchy()) << "but switched off at once";
+    EXPECT_EQ(scene.FindObject("Child"), nullptr);
     scene.Tick(0.005f);
     EXPECT_FALSE(childRef);
-    EXPECT_EQ(calls, (std::vector<std::string>{"c.Update", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"})) << "no Update while it waits";
     EXPECT_TRUE(scene.Roots().empty());
 }
 

@@ -99,3 +99,46 @@ TEST(RoutineTest, ARoutineMayDeactivateItsOwnHost) {
     EXPECT_EQ(after, 0);
     EXPECT_FALSE(host->HasRoutines());
 }
+
+namespace {
+
+// Stands in for the game controller: in the frame the old level's delay is due, it destroys the
+// level and builds a fresh one before the routines of that frame run.
+class Reloader : public Component {
+public:
+    Ref<Object> level;
+    int* fired = nullptr;
+    float reloadAt = 0;
+    Object* MakeLevel() {
+        Object* l = GetScene().CreateObject("Level");
+        l->AddComponent<Host>()->StartRoutine(Count(*fired, 1.0f));  // the win delay
+        return l;
+    }
+
+protected:
+    void Update() override {
+        if (reloadAt <= 0 || Time().time + 1e-6 < reloadAt) return;
+        reloadAt = 0;
+        GetScene().Destroy(level.Get());
+        level = MakeLevel();
+    }
+};
+
+}  // namespace
+
+TEST(RoutineTest, ALevelReloadedInTheFrameItsDelayIsDueDoesNotRunTheDelay) {
+    Scene scene;
+    int fired = 0;
+    auto* reloader = scene.CreateObject("Controller")->AddComponent<Reloader>();
+    reloader->fired = &fired;
+    reloader->level = reloader->MakeLevel();
+    scene.Tick(0);
+    // Frames of 0.25 s: the delay started at 0 is due in the frame that ends at 1.0.
+    reloader->reloadAt = 1.0f;
+    for (int i = 0; i < 4; ++i) scene.Tick(0.25f);
+    EXPECT_EQ(fired, 0) << "the destroyed level's delay ran in its last frame";
+    for (int i = 0; i < 3; ++i) scene.Tick(0.25f);
+    EXPECT_EQ(fired, 0) << "the fresh level's own delay is not due yet";
+    scene.Tick(0.25f);
+    EXPECT_EQ(fired, 1);
+}

@@ -130,3 +130,18 @@ TEST_F(PhysicsTest, PolygonWithManyCornersIsSplitAndBadOutlineIsAnError) {
     EXPECT_FALSE(bad->GetComponent<physics::PolygonCollider2D>()->InWorld());
     EXPECT_TRUE(log.Contains("PHYSICS: PolygonCollider2D on Bowtie: path 0 is degenerate or crosses itself"));
 }
+
+// Box2D computes inertia about the centre as the inertia about the origin less m·d²: at an offset
+// of 5000 that is rounding noise, and Box2D aborts on an inertia of zero or less.
+TEST_F(PhysicsTest, AColliderTooFarFromItsBodyIsLeftOutWithAnErrorLine) {
+    engine::LogCapture log;
+    Object* far = Box("Far", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
+    auto* box = far->GetComponent<physics::BoxCollider2D>();
+    box->SetOffset({5000, 0});
+    EXPECT_TRUE(log.Contains("PHYSICS: BoxCollider2D on Far sits too far from its body's origin to turn"));
+    Steps(3);
+    EXPECT_TRUE(std::isfinite(far->GetTransform().Position().y));
+    box->SetOffset({2, 0});
+    Steps(1);
+    EXPECT_GT(Rb(far)->Mass(), 0.5f) << "back in reach, it counts again";
+}

@@ -102,7 +102,12 @@ TEST_F(PhysicsTest, BrokenSettingsAreTaggedErrors) {
     EXPECT_EQ(world.Gravity(), (Vec2{0, -9.81f}));
     EXPECT_FALSE(world.QueriesHitTriggers()) << "good keys still load";
     EXPECT_FALSE(world.LoadSettingsFile("no-such-dir/physics.json"));
-    EXPECT_TRUE(log.Contains("PHYSICS: cannot open physics.json"));
+    EXPECT_TRUE(log.Contains("PHYSICS: physics.json is missing"));
+    // A folder opens as a stream and throws on the first read.
+    EXPECT_FALSE(world.LoadSettingsFile(DD_ASSETS_DIR "/settings"));
+    EXPECT_TRUE(log.Contains("PHYSICS: settings is a folder, not a file"));
+    EXPECT_FALSE(engine::Layers::LoadFile(DD_ASSETS_DIR "/settings"));
+    EXPECT_TRUE(log.Contains("LAYERS: settings is a folder, not a file"));
     EXPECT_TRUE(world.LoadSettingsFile(DD_ASSETS_DIR "/settings/physics.json"));
 }
 
@@ -195,9 +200,8 @@ TEST_F(PhysicsTest, ReceiverDestroyingAndDeactivatingDuringReportIsSafe) {
     EXPECT_EQ(zombieProbe->Count("TriggerEnter Arrow") + zombieProbe->Count("TriggerEnter Other"), 1);
     EXPECT_NE(bool(arrowRef), bool(otherRef)) << "exactly the one reported first is destroyed";
     std::string hitName = arrowRef ? "Other" : "Arrow";
-    EXPECT_EQ(journal, (std::vector<std::string>{"Zombie: TriggerEnter " + hitName, hitName + ": TriggerEnter Zombie",
-                                                 hitName + ": TriggerExit Zombie"}))
-        << "the hit one hears its enter before the exit its own report caused";
+    EXPECT_EQ(journal, (std::vector<std::string>{"Zombie: TriggerEnter " + hitName}))
+        << "once destroyed, the hit one hears no report of its own";
     Probe* survivor = arrowProbe ? arrowProbe.Get() : otherProbe.Get();
     ASSERT_NE(survivor, nullptr);
     // The zombie left before the survivor's own enter went out: that pair ended unreported.
@@ -205,4 +209,24 @@ TEST_F(PhysicsTest, ReceiverDestroyingAndDeactivatingDuringReportIsSafe) {
     EXPECT_EQ(survivor->Count("TriggerExit Zombie"), 0);
     EXPECT_EQ(world.BodyCount(), bodies - 2) << "the destroyed body and the inactive zombie's static body";
     EXPECT_EQ(world.ContactPairCount(), 0);
+}
+
+// A level destroyed mid-frame keeps its objects until the frame ends; its arrow must neither fly
+// on nor hit anything of the fresh level in the steps left in that frame.
+TEST_F(PhysicsTest, ADestroyedTreeRunsNoPhysicsAndNoContactWhileItWaits) {
+    Object* oldLevel = scene.CreateObject("OldLevel");
+    Object* arrow = Box("Arrow", {0, 0.5f}, {0.2f, 0.2f}, RigidbodyType2D::Dynamic, false, oldLevel);
+    Rb(arrow)->SetGravityScale(0);
+    Rb(arrow)->SetVelocity({0, -3});
+    Probe* arrowProbe = AddProbe(arrow);
+    Object* zombie = Box("Zombie", {0, -0.5f}, {0.6f, 0.6f}, std::nullopt, true);
+    Probe* zombieProbe = AddProbe(zombie);
+    Steps(1);
+    scene.Destroy(oldLevel);
+    engine::Vec2 at = arrow->GetTransform().Position().XY();
+    // The rest of the frame: several fixed steps, the arrow would reach the zombie in the second.
+    for (int i = 0; i < 6; ++i) world.FixedStep(scene, 0.02f);
+    EXPECT_EQ(arrow->GetTransform().Position().XY(), at) << "the destroyed arrow moved on";
+    EXPECT_TRUE(zombieProbe->hits.empty());
+    EXPECT_TRUE(arrowProbe->hits.empty());
 }

@@ -109,3 +109,29 @@ TEST_F(PhysicsTest, ClosestPointOnBoxAndCircle) {
         EXPECT_NEAR(p.y, c.expected.y, 1e-3f) << c.collider->GetObject().Name() << " from " << c.from.x << "," << c.from.y;
     }
 }
+
+// Far from the origin a short ray rounds to no length at all (a walker placed at x = 3e38), and an
+// infinite or NaN end makes no ray: Box2D asserts on both.
+TEST_F(QueryTest, RaysWithoutLengthOrWithNonFiniteEndsHitNothing) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        Vec2 origin, direction;
+        float distance;
+    };
+    const Case cases[] = {
+        {"far out", {3e38f, 0}, {-1, 0}, 0.1f},
+        {"infinite origin", {-inf, 0}, {1, 0}, 10},
+        {"NaN origin", {nan, 0}, {1, 0}, 10},
+        {"NaN direction", {0, 0}, {nan, 0}, 10},
+        {"overflowing end", {3e38f, 0}, {1, 0}, 1e38f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(world.Raycast(c.origin, c.direction, c.distance, physics::AllLayers)) << c.what;
+        EXPECT_TRUE(world.RaycastAll(c.origin, c.direction, c.distance, physics::AllLayers).empty()) << c.what;
+        EXPECT_FALSE(world.Linecast(c.origin, c.origin + c.direction * c.distance, physics::AllLayers)) << c.what;
+    }
+    EXPECT_FALSE(world.Linecast({3e38f, 0}, {3e38f, 0}, physics::AllLayers)) << "equal ends";
+    EXPECT_TRUE(world.OverlapCircleAll({nan, 0}, 1, physics::AllLayers).empty());
+    EXPECT_EQ(world.OverlapPoint({inf, inf}, physics::AllLayers), nullptr);
+}
