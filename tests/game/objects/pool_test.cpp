@@ -132,22 +132,22 @@ TEST_F(PoolTest, PoolNamesAreUniqueAndNeedTheManagerFirst) {
     EXPECT_EQ(log.Count("POOL: a pool named FxHit is already registered; the second one stays empty"), 1);
 }
 
-TEST_F(PoolTest, ACopyDestroyedWhileOutStaysAsADeadHandleAndIsSkipped) {
+// Unloading the level switches the effect hanging on it off at once, so the pool takes the copy
+// back before the level is freed: nothing handed out is lost with the level.
+TEST_F(PoolTest, ACopyOnALevelThatIsDestroyedComesBackToThePool) {
     Pool* pool = MakeFxHitPool(1);
     ASSERT_NE(pool, nullptr);
     engine::Object* level = scene.CreateObject("Level");
-    engine::Object* copy = pool->Spawn(FxHitTemplate, {}, 0);
+    engine::Ref<engine::Object> copy = pool->Spawn(FxHitTemplate, {}, 0);
     copy->SetParent(level);
-    scene.Destroy(level);  // unloading the level takes the effect hanging on it along
+    scene.Destroy(level);
     Advance(FrameTime);
-    ASSERT_EQ(Entry(*pool).active.size(), 1u);
-    EXPECT_FALSE(Entry(*pool).active[0]);
-
-    pool->DeActiveAll();
+    ASSERT_TRUE(copy) << "the copy went down with the level";
     EXPECT_TRUE(Entry(*pool).active.empty());
+    EXPECT_EQ(copy->Parent(), poolObject);
+
     engine::Object* fresh = pool->Spawn(FxHitTemplate, {}, 0);
-    ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->Parent(), poolObject);
+    EXPECT_EQ(fresh, copy.Get()) << "the copy is handed out again";
 }
 
 }  // namespace
