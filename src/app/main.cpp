@@ -41,19 +41,6 @@ bool OpenDataFolder(const std::filesystem::path& folder) {
     return true;
 }
 
-void StartLevel(int level) {
-    auto* gc = game::GameController::instance;
-    if (!gc) {
-        engine::Log::Error("START: the scene has no GameController; --level ignored");
-        return;
-    }
-    if (auto* ui = game::UIController::instance) {
-        ui->HideMainMenu();
-        if (ui->gamePlay) ui->gamePlay->OnOpen();
-    }
-    gc->LoadLevel(level);
-}
-
 void DumpPrefs() {
     for (const auto& e : game::Prefs::Get().All()) std::cout << e.key << '\t' << e.type << '\t' << e.value << '\n';
 }
@@ -91,6 +78,8 @@ int main(int argc, char** argv) {
     {
         engine::Scene scene;
         game::PrepareScene(scene);
+        // A level named on the command line is the first screen: the start-up opens it alone.
+        game::UIController::StartLevelRequest = opt.level;
         if (!scene.LoadSceneFile("Scenes/Main")) {
             engine::Log::Error("START: the main scene could not be loaded");
             return 1;
@@ -99,7 +88,6 @@ int main(int argc, char** argv) {
         scene.StartPending();
         std::unique_ptr<app::PointerScriptPlayer> player;
         if (!opt.script.empty()) player = std::make_unique<app::PointerScriptPlayer>(scene, std::move(script.events));
-        if (opt.level) StartLevel(*opt.level);
 
         if (opt.headless) {
             double seconds = opt.seconds.value_or(DefaultHeadlessSeconds);

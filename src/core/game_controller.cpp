@@ -172,7 +172,11 @@ MainLevel* GameController::CurrentMainLevel() const {
     return dynamic_cast<MainLevel*>(currentLevel.Get());
 }
 
-void GameController::CapturePose2WhenWin() {}
+void GameController::CapturePose2WhenWin() {
+    if (!imageCapturing) return;
+    imageCapturing->TakeLevelScreenshot(
+        {0, 0, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())});
+}
 
 void GameController::PlaySoundHint() {
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioClip(SoundManager::Instance->hintButton);

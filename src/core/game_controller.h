@@ -11,6 +11,7 @@
 #include "objects/effect_complete.h"
 #include "platform/engine/field_list.h"
 #include "platform/ui/canvas_scaler.h"
+#include "ui/image_capturing.h"
 
 namespace game {
 
@@ -29,12 +30,13 @@ public:
     engine::Ref<gui::CanvasScaler> canvasScaler;
     engine::Ref<gui::CanvasScaler> captureCanvasScaler;
     bool unlockAllLevel = false;
+    engine::Ref<ImageCapturing> imageCapturing;
 
     static void Fields(engine::FieldList<GameController>& f) {
         f.Add("levelParent", &GameController::levelParent).Add("effectComplete", &GameController::effectComplete);
         f.Add("canvasScaler", &GameController::canvasScaler);
         f.Add("captureCanvasScaler", &GameController::captureCanvasScaler);
-        f.Add("unlockAllLevel", &GameController::unlockAllLevel);
+        f.Add("unlockAllLevel", &GameController::unlockAllLevel).Add("imageCapturing", &GameController::imageCapturing);
     }
 
     // Run-time state.

@@ -1,6 +1,7 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <typeinfo>
 
@@ -16,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/render/sorting_layers.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/text.h"
 
@@ -57,13 +59,17 @@ void SceneRenderer::Record(engine::Scene& scene, int width, int height) {
         _view = Camera2D({0, 0}, DefaultOrthographicSize, width, height);
         _list.SetBackground(Camera::DefaultBackgroundTop, Camera::DefaultBackgroundBottom);
     }
-    for (engine::Object* root : scene.Roots()) Walk(*root, nullptr);
+    for (engine::Object* root : scene.Roots()) Walk(*root, nullptr, 1.0f);
     if (_overlay) DrawOverlay(scene);
 }
 
-void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas) {
+void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas, float alpha) {
     if (!object.ActiveSelf()) return;
     const auto& components = object.Components();
+    // A canvas group fades its whole subtree; a subtree faded out is not drawn at all.
+    if (const auto* group = object.GetComponent<gui::CanvasGroup>(); group && group->Enabled())
+        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+    if (alpha <= 0) return;
     Canvas local;
     if (!canvas)
         for (const auto& c : components)
@@ -92,9 +98,10 @@ void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas) {
             const engine::Affine2 world = object.GetTransform().WorldMatrix();
             if (canvas)
                 DrawShape(shape, canvas->toScreen * world, canvas->pixelsPerUnit,
-                          DrawKey::Screen(SortingLayers::UI, shape.order));
+                          DrawKey::Screen(SortingLayers::UI, shape.order), alpha);
             else
-                DrawShape(shape, world, 1.0f, DrawKey::World(SortingLayers::IndexOf(shape.sortingLayer), shape.order));
+                DrawShape(shape, world, 1.0f, DrawKey::World(SortingLayers::IndexOf(shape.sortingLayer), shape.order),
+                          alpha);
         } else if (type == typeid(anim::SkeletonAnimation)) {
             const auto& figure = static_cast<const anim::SkeletonAnimation&>(*c);
             if (const anim::Skeleton* skeleton = figure.GetSkeleton())
@@ -119,24 +126,31 @@ void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas) {
             const auto& text = static_cast<const gui::Text&>(*c);
             const Font* font = text.text.empty() ? nullptr : UiFont();
             if (!font) continue;
-            const engine::Vec2 at = canvas->toScreen.Apply(object.GetTransform().Position().XY());
+            const engine::Affine2 world = object.GetTransform().WorldMatrix();
+            const engine::Vec2 at = canvas->toScreen.Apply({world.tx, world.ty});
+            // Texts grow and shrink with their object, like the button they label.
+            const float scale = std::sqrt(world.c * world.c + world.d * world.d);
+            if (scale < 0.01f) continue;
             TextStyle style;
-            style.size = static_cast<float>(text.fontSize) * canvas->pixelsPerUnit;
+            style.size = static_cast<float>(text.fontSize) * canvas->pixelsPerUnit * scale;
             style.hAlign = AlignOf(text.alignment);
             style.vAlign = VAlign::Middle;
-            style.color = UnderStroke.WithAlpha(UnderStrokeAlpha * text.color.a);
+            style.color = UnderStroke.WithAlpha(UnderStrokeAlpha * text.color.a * alpha);
             const DrawKey key = DrawKey::Screen(SortingLayers::UI, text.order);
             _list.Text(*font, text.text, at + engine::Vec2{0, 0.07f * style.size}, style, key);
-            style.color = text.color;
+            style.color = text.color.WithAlpha(text.color.a * alpha);
             _list.Text(*font, text.text, at, style, key);
         }
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), canvas);
+    for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), canvas, alpha);
 }
 
-void SceneRenderer::DrawShape(const ShapeRenderer& shape, const engine::Affine2& m, float outlineScale, DrawKey key) {
-    ShapeStyle style(shape.fillBottom ? Fill::Vertical(shape.fill, *shape.fillBottom) : Fill::Solid(shape.fill));
-    if (shape.outlineWidth > 0) style = style.WithOutline(shape.outline, shape.outlineWidth * outlineScale);
+void SceneRenderer::DrawShape(const ShapeRenderer& shape, const engine::Affine2& m, float outlineScale, DrawKey key,
+                              float alpha) {
+    auto faded = [alpha](engine::Color c) { return c.WithAlpha(c.a * alpha); };
+    ShapeStyle style(shape.fillBottom ? Fill::Vertical(faded(shape.fill), faded(*shape.fillBottom))
+                                      : Fill::Solid(faded(shape.fill)));
+    if (shape.outlineWidth > 0) style = style.WithOutline(faded(shape.outline), shape.outlineWidth * outlineScale);
     switch (shape.GetKind()) {
         case ShapeRenderer::Kind::Box:
             _painter.Box(m, shape.offset, shape.size, 0, 0, style, key);

@@ -51,8 +51,8 @@ private:
         float pixelsPerUnit = 1;
     };
 
-    void Walk(const engine::Object& object, const Canvas* canvas);
-    void DrawShape(const ShapeRenderer& shape, const engine::Affine2& m, float outlineScale, DrawKey key);
+    void Walk(const engine::Object& object, const Canvas* canvas, float alpha);
+    void DrawShape(const ShapeRenderer& shape, const engine::Affine2& m, float outlineScale, DrawKey key, float alpha);
     void DrawOverlay(engine::Scene& scene);
     const Font* UiFont();
 

@@ -1,0 +1,22 @@
+#pragma once
+// Alpha and interactivity over a whole UI subtree: the renderer multiplies every colour below by
+// `alpha`; with `interactable` off no button below clicks, with `blocksRaycasts` off the pointer
+// passes through the subtree as if it were not there.
+
+#include "platform/engine/field_list.h"
+
+namespace gui {
+
+class CanvasGroup : public engine::Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    static void Fields(engine::FieldList<CanvasGroup>& f) {
+        f.Add("alpha", &CanvasGroup::alpha).Add("interactable", &CanvasGroup::interactable);
+        f.Add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    }
+};
+
+}  // namespace gui
