@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "app/data_folder.h"
+#include "app/key_actions.h"
 #include "app/options.h"
 #include "app/pointer_script.h"
+#include "app/scene_fields_dump.h"
 #include "app/screenshot.h"
 #include "app/window_run.h"
 #include "core/game_boot.h"
@@ -87,7 +89,9 @@ int main(int argc, char** argv) {
         // Creation hooks ran while loading; the before-first-frame hooks finish the launch.
         scene.StartPending();
         std::unique_ptr<app::PointerScriptPlayer> player;
-        if (!opt.script.empty()) player = std::make_unique<app::PointerScriptPlayer>(scene, std::move(script.events));
+        if (!opt.script.empty())
+            player = std::make_unique<app::PointerScriptPlayer>(
+                scene, std::move(script.events), [&scene](const std::string& key) { app::RunKeyAction(scene, key); });
 
         if (opt.headless) {
             double seconds = opt.seconds.value_or(DefaultHeadlessSeconds);
@@ -101,6 +105,7 @@ int main(int argc, char** argv) {
         }
 
         if (opt.dumpScene) std::cout << scene.DumpJson() << '\n';
+        if (opt.dumpSceneFields) std::cout << app::DumpSceneFields(scene) << '\n';
     }
     if (!opt.headless) audio::AudioDevice::CloseReal();
     if (opt.dumpPrefs) DumpPrefs();

@@ -14,6 +14,7 @@ struct Options {
     std::optional<double> seconds;
     bool dumpPrefs = false;
     bool dumpScene = false;
+    bool dumpSceneFields = false;
     std::string script;  // scripted pointer input; empty for none
     std::string screenshot;  // PNG of the last frame, written at exit; empty for none
     int width = 540;

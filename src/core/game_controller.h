@@ -59,6 +59,9 @@ public:
     bool LargeScreen() const { return CurrentScreenAspect() > 1.0f; }
     static float Round(float value, int digits);
     void CapturePose2WhenWin();
+    // The canvas scalers' match for the screen's shape, and the borders on its edges; at start and
+    // on every change of the window's size.
+    void AdaptToScreen();
     void PlaySoundHint();
 
 protected:
@@ -68,6 +71,9 @@ protected:
 
 private:
     void InitLevel();
+
+    float _designedMatch = 0.5f, _designedCaptureMatch = 0.5f;  // as the canvases were made
+    bool _designedMatchKept = false;
 };
 
 }  // namespace game
