@@ -198,6 +198,7 @@ void UIController::ResetZoomSetting() {
     for (auto& b : listSettingButton)
         if (b) {
             tween::TweenSystem::Of(GetScene()).Kill(*b);
+            gui::TweenAnimation::StopAll(*b);
             b->GetTransform().SetLocalScale({0, 0, 0});
         }
 }

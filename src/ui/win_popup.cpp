@@ -103,6 +103,7 @@ void WinPopup::OnClose() {
     for (auto& b : listButton)
         if (b) {
             tween::TweenSystem::Of(GetScene()).Kill(*b);
+            gui::TweenAnimation::StopAll(*b);
             b->GetTransform().SetLocalScale({0, 0, 0});
         }
     if (levelPlay) {

@@ -18,14 +18,26 @@ tween::Ease EaseNamed(const std::string& name) {
 
 }  // namespace
 
-void TweenAnimation::Restart() {
-    _vector.Kill();
-    _alpha.Kill();
+int TweenAnimation::Restart(const std::string& id) {
+    _vector.resize(animations.size());
+    _alpha.resize(animations.size());
+    // Another id's animation still running on the same object would fight this one.
+    KillAll();
+    int n = 0;
+    for (size_t i = 0; i < animations.size(); ++i)
+        if (animations[i].id == id) {
+            Play(animations[i], i);
+            ++n;
+        }
+    return n;
+}
+
+void TweenAnimation::Play(const TweenClip& clip, size_t slot) {
     auto& manager = tween::TweenSystem::Of(GetScene()).Manager();
     engine::Ref<engine::Object> object = &GetObject();
-    const tween::Ease e = EaseNamed(ease);
-    if (animationType == "scale" || animationType == "move") {
-        const bool scale = animationType == "scale";
+    const tween::Ease e = EaseNamed(clip.ease);
+    if (clip.animationType == "scale" || clip.animationType == "move") {
+        const bool scale = clip.animationType == "scale";
         auto get = [object, scale]() -> engine::Vec3 {
             if (!object) return {};
             auto& t = object->GetTransform();
@@ -36,43 +48,44 @@ void TweenAnimation::Restart() {
             auto& t = object->GetTransform();
             scale ? t.SetLocalScale(v) : t.SetLocalPosition(v);
         };
-        if (useStartValue) set(startValue);
-        _vector = manager.To<engine::Vec3>(object.Get(), get, set, endValue, duration).SetEase(e).SetDelay(delay);
-    } else if (animationType == "alpha") {
+        if (clip.useStartValue) set(clip.startValue);
+        _vector[slot] = manager.To<engine::Vec3>(this, get, set, clip.endValue, clip.duration).SetEase(e).SetDelay(clip.delay);
+    } else if (clip.animationType == "alpha") {
         engine::Ref<CanvasGroup> group = GetObject().GetComponent<CanvasGroup>();
         if (!group) {
-            engine::Log::Error("UI: the alpha animation '" + id + "' of " + GetObject().Name() + " has no CanvasGroup");
+            engine::Log::Error("UI: the alpha animation '" + clip.id + "' of " + GetObject().Name() + " has no CanvasGroup");
             return;
         }
-        if (useStartValue) group->alpha = startValue.x;
-        _alpha = manager
-                     .To<float>(
-                         object.Get(), [group] { return group ? group->alpha : 0.0f; },
-                         [group](const float& a) {
-                             if (group) group->alpha = a;
-                         },
-                         endValue.x, duration)
-                     .SetEase(e)
-                     .SetDelay(delay);
+        if (clip.useStartValue) group->alpha = clip.startValue.x;
+        _alpha[slot] = manager
+                           .To<float>(
+                               this, [group] { return group ? group->alpha : 0.0f; },
+                               [group](const float& a) {
+                                   if (group) group->alpha = a;
+                               },
+                               clip.endValue.x, clip.duration)
+                           .SetEase(e)
+                           .SetDelay(clip.delay);
     } else {
-        engine::Log::Error("UI: unknown animation type '" + animationType + "' on " + GetObject().Name());
-        return;
+        engine::Log::Error("UI: unknown animation type '" + clip.animationType + "' on " + GetObject().Name());
     }
 }
 
 int TweenAnimation::RestartById(engine::Object& object, const std::string& id) {
     int n = 0;
-    for (TweenAnimation* a : object.GetComponents<TweenAnimation>())
-        if (a->id == id) {
-            a->Restart();
-            ++n;
-        }
+    for (TweenAnimation* a : object.GetComponents<TweenAnimation>()) n += a->Restart(id);
     return n;
 }
 
-void TweenAnimation::OnDestroy() {
-    _vector.Kill();
-    _alpha.Kill();
+void TweenAnimation::StopAll(engine::Object& object) {
+    for (TweenAnimation* a : object.GetComponents<TweenAnimation>()) a->KillAll();
 }
+
+void TweenAnimation::KillAll() {
+    for (auto& t : _vector) t.Kill();
+    for (auto& t : _alpha) t.Kill();
+}
+
+void TweenAnimation::OnDestroy() { KillAll(); }
 
 }  // namespace gui

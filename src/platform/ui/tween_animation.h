@@ -1,10 +1,12 @@
 #pragma once
-// A tween animation made by a designer on an object (a button growing in, a panel fading), played
-// when code restarts it by id: `TweenAnimation::RestartById(object, "In")` restarts every
-// animation of that id on the object. It animates the object's local scale, its local position or
-// the alpha of its CanvasGroup, from `startValue` (when set) or from where it stands, to `endValue`.
+// Tween animations made by a designer on an object (a button growing in, a panel fading), played
+// when code restarts them by id: `TweenAnimation::RestartById(object, "In")` restarts every
+// animation of that id on the object. Each animates the object's local scale, its local position
+// or the alpha of its CanvasGroup, from `startValue` (when used) or from where it stands, to
+// `endValue`.
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/field_list.h"
 #include "platform/engine/object.h"
@@ -12,8 +14,7 @@
 
 namespace gui {
 
-class TweenAnimation : public engine::Component {
-public:
+struct TweenClip {
     std::string id;
     std::string animationType = "scale";  // scale, move or alpha
     engine::Vec3 endValue{1, 1, 1};       // alpha uses x
@@ -23,24 +24,36 @@ public:
     float delay = 0;
     std::string ease = "OutQuad";
 
-    static void Fields(engine::FieldList<TweenAnimation>& f) {
-        f.Add("id", &TweenAnimation::id).Add("animationType", &TweenAnimation::animationType);
-        f.Add("endValue", &TweenAnimation::endValue).Add("useStartValue", &TweenAnimation::useStartValue);
-        f.Add("startValue", &TweenAnimation::startValue).Add("duration", &TweenAnimation::duration);
-        f.Add("delay", &TweenAnimation::delay).Add("ease", &TweenAnimation::ease);
+    static void Fields(engine::FieldList<TweenClip>& f) {
+        f.Add("id", &TweenClip::id).Add("animationType", &TweenClip::animationType);
+        f.Add("endValue", &TweenClip::endValue).Add("useStartValue", &TweenClip::useStartValue);
+        f.Add("startValue", &TweenClip::startValue).Add("duration", &TweenClip::duration);
+        f.Add("delay", &TweenClip::delay).Add("ease", &TweenClip::ease);
     }
+};
 
-    // Plays this animation again from its start.
-    void Restart();
-    // Restarts the animations of that id on the object; returns how many.
+class TweenAnimation : public engine::Component {
+public:
+    std::vector<TweenClip> animations;
+
+    static void Fields(engine::FieldList<TweenAnimation>& f) { f.Add("animations", &TweenAnimation::animations); }
+
+    // Plays the animations of that id again from their start; returns how many.
+    int Restart(const std::string& id);
+    // The same for the TweenAnimation of an object.
     static int RestartById(engine::Object& object, const std::string& id);
+    // Stops every animation of the object where it stands.
+    static void StopAll(engine::Object& object);
 
 protected:
     void OnDestroy() override;
 
 private:
-    tween::Tweener<engine::Vec3> _vector;
-    tween::Tweener<float> _alpha;
+    void Play(const TweenClip& clip, size_t slot);
+    void KillAll();
+
+    std::vector<tween::Tweener<engine::Vec3>> _vector;
+    std::vector<tween::Tweener<float>> _alpha;
 };
 
 }  // namespace gui

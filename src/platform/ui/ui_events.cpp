@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <cmath>
+
 #include "platform/engine/screen.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/button.h"
@@ -41,7 +43,10 @@ void Collect(engine::Object& o, const CanvasScaler* canvas, bool interactable, e
     if (!canvas) canvas = o.GetComponent<CanvasScaler>();
     if (canvas) {
         engine::Vec2 world = canvas->GetTransform().WorldMatrix().Apply(ToCanvas(*canvas, screen));
-        engine::Vec2 local = o.GetTransform().InverseTransformPoint(world);
+        const engine::Affine2 m = o.GetTransform().WorldMatrix();
+        // Shrunk to nothing (a button before it grows in) is not there to be hit.
+        if (std::fabs(m.a * m.d - m.b * m.c) < 1e-6f) return;
+        engine::Vec2 local = m.Inverse().Apply(world);
         bool hit = false;
         if (auto* b = o.GetComponent<Button>(); b && b->Enabled()) hit = b->ContainsLocal(local);
         if (auto* i = o.GetComponent<Image>(); !hit && i && i->Enabled() && i->raycastTarget)
