@@ -34,7 +34,7 @@ TEST_F(MenuTest, TheLevelListStartsALevelFromItsCell) {
     Boot();  // the first launch unlocks level 1
     Boot();
     Tap("LevelsButton");
-    Advance(0.7f);
+    Advance(1.1f);  // the punch, then the cover's way in and out
     ASSERT_TRUE(Ui().listLevel->showing);
     Tap("Level 2");  // locked: nothing
     Advance(0.2f);
