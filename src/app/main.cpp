@@ -25,6 +25,7 @@
 #include "platform/services/analytics.h"
 #include "platform/store/prefs_store.h"
 #include "save/prefs.h"
+#include "ui/image_capturing.h"
 #include "ui/ui_controller.h"
 
 namespace {
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
         game::PrepareScene(scene);
         // A level named on the command line is the first screen: the start-up opens it alone.
         game::UIController::StartLevelRequest = opt.level;
+        game::ImageCapturing::WaitForEncoding = opt.headless;
         if (!scene.LoadSceneFile("Scenes/Main")) {
             engine::Log::Error("START: the main scene could not be loaded");
             return 1;

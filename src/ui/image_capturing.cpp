@@ -48,6 +48,8 @@ std::string EncodeAndWrite(render::RgbaImage image, std::filesystem::path path) 
 
 }  // namespace
 
+bool ImageCapturing::WaitForEncoding = false;
+
 std::filesystem::path& ImageCapturing::Folder() {
     static std::filesystem::path folder = ShareCacheFolder();
     return folder;
@@ -83,6 +85,8 @@ engine::Routine ImageCapturing::Capture(PixelRect boundary) {
     }
     const std::filesystem::path path = Folder() / FileName;
     auto job = std::async(std::launch::async, EncodeAndWrite, std::move(image), path);
+    // A headless run has no frames to keep smooth, only game time to keep exact: it waits here.
+    if (WaitForEncoding) job.wait();
     co_await engine::WaitUntil([&job] { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     const std::string error = job.get();
     _busy = false;

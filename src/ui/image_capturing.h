@@ -31,6 +31,9 @@ public:
     void TakeLevelScreenshot(PixelRect boundary);
     // Where the picture goes; the cache folder unless a test or tool points it elsewhere.
     static std::filesystem::path& Folder();
+    // Headless runs and tests: the frame that finishes the picture waits for its encoding, so the
+    // share happens at the same game time however fast the machine is.
+    static bool WaitForEncoding;
     bool Busy() const { return _busy; }
 
 private:
