@@ -83,6 +83,8 @@ engine::Routine ImageCapturing::Capture(PixelRect boundary) {
         SDL_Rect area{static_cast<int>(boundary.x), static_cast<int>(boundary.y), w, h};
         image = target->CaptureRgba(area);
     }
+    if (UIController* ui = UIController::instance; ui && ui->sharePanel)
+        ui->sharePanel->SetPreview(image.width, image.height, image.pixels);
     const std::filesystem::path path = Folder() / FileName;
     auto job = std::async(std::launch::async, EncodeAndWrite, std::move(image), path);
     // A headless run has no frames to keep smooth, only game time to keep exact: it waits here.

@@ -38,6 +38,11 @@ void SharePanel::Show(const std::filesystem::path& file, const std::string& subj
     if (statusText) statusText->text = "";
 }
 
+void SharePanel::SetPreview(int width, int height, const std::vector<uint8_t>& rgba) {
+    // Few enough cells to draw every frame, enough to recognise the level.
+    if (picture) picture->SetFromRgba(width, height, rgba, 96);
+}
+
 std::filesystem::path SharePanel::SaveToPictures() {
     std::error_code ec;
     const std::filesystem::path folder = SavedPicturesFolder();

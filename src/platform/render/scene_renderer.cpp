@@ -19,6 +19,7 @@
 #include "platform/render/sorting_layers.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/text.h"
 
 namespace render {
@@ -122,6 +123,8 @@ void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas, flo
             const DrawKey key = DrawKey::World(SortingLayers::IndexOf(system.sortingLayer), system.sortingOrder);
             for (const ParticleSystem::Particle& p : system.Particles())
                 if (p.size > 0 && p.color.a > 0) _list.Circle(p.position, 0.5f * p.size, ShapeStyle(p.color), key);
+        } else if (type == typeid(gui::Picture) && canvas) {
+            DrawPicture(static_cast<const gui::Picture&>(*c), object, *canvas, alpha);
         } else if (type == typeid(gui::Text) && canvas) {
             const auto& text = static_cast<const gui::Text&>(*c);
             const Font* font = text.text.empty() ? nullptr : UiFont();
@@ -180,6 +183,26 @@ void SceneRenderer::DrawShape(const ShapeRenderer& shape, const engine::Affine2&
         case ShapeRenderer::Kind::Unknown:
             break;
     }
+}
+
+void SceneRenderer::DrawPicture(const gui::Picture& picture, const engine::Object& object, const Canvas& canvas,
+                                float alpha) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.rgb.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3)
+        return;
+    const engine::Vec2 centre = canvas.toScreen.Apply(object.GetTransform().Position().XY());
+    const float w = picture.size.x * canvas.pixelsPerUnit, h = picture.size.y * canvas.pixelsPerUnit;
+    const float cw = w / static_cast<float>(picture.width), ch = h / static_cast<float>(picture.height);
+    const DrawKey key = DrawKey::Screen(SortingLayers::UI, picture.order);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* p = &picture.rgb[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 3];
+            const engine::Color col{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, alpha};
+            // A hair wider than the cell, so no seam shows between neighbours.
+            _list.Rectangle({centre.x - 0.5f * w + static_cast<float>(x) * cw, centre.y - 0.5f * h + static_cast<float>(y) * ch,
+                             cw + 0.5f, ch + 0.5f},
+                            ShapeStyle(col), key);
+        }
 }
 
 const Font* SceneRenderer::UiFont() {

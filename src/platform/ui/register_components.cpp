@@ -5,6 +5,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween_animation.h"
@@ -17,6 +18,7 @@ void RegisterComponents() {
     r.Register<Button>("Button");
     r.Register<Text>("Text");
     r.Register<Image>("Image");
+    r.Register<Picture>("Picture");
     r.Register<CanvasGroup>("CanvasGroup");
     r.Register<ScrollView>("ScrollView");
     r.Register<TweenAnimation>("TweenAnimation");
