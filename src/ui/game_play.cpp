@@ -18,13 +18,6 @@ bool LevelRunning() {
 
 bool InPlay() { return UIController::instance && UIController::instance->currentState == UIController::State::Play; }
 
-void Fade(std::function<void()> action) {
-    if (UIController::instance)
-        UIController::instance->StartFadeScreen(std::move(action));
-    else
-        action();
-}
-
 }  // namespace
 
 void GamePlay::Awake() {
@@ -50,7 +43,7 @@ void GamePlay::OnClose() {
 void GamePlay::OnClickReplayLevel() {
     if (!Bridge::instance) return;
     Bridge::instance->ShowReward([] {
-        Fade([] {
+        UIController::UnderFade([] {
             if (GameController::instance) GameController::instance->ReloadLevel();
         });
     });
@@ -59,7 +52,7 @@ void GamePlay::OnClickReplayLevel() {
 void GamePlay::OnClickSelectLevel() {
     if (!InPlay() || !LevelRunning()) return;
     engine::Ref<GamePlay> self = this;
-    Fade([self] {
+    UIController::UnderFade([self] {
         UIController* ui = UIController::instance;
         if (ui && ui->hintObj) ui->hintObj->SetActive(false);
         if (auto* s = SoundManager::Instance) s->PlayBackgroundSound(s->listMusicSelectLevel);
@@ -93,18 +86,12 @@ void GamePlay::OnClickSkipLevel() {
     Bridge::instance->ShowReward([checkoutSelect] {
         if (!GameController::instance) return;
         GameController::instance->NextLevelData();
-        Fade([checkoutSelect] {
-            GameController* game = GameController::instance;
-            UIController* ui = UIController::instance;
-            if (!game) return;
+        UIController::UnderFade([checkoutSelect] {
             if (!checkoutSelect) {
-                game->NextLevel();
-                return;
+                if (GameController::instance) GameController::instance->NextLevel();
+            } else if (UIController::instance) {
+                UIController::instance->WrapToFirstLevel();
             }
-            game->currentLevelID = 1;
-            game->DestroyLevel();
-            SectionSettings::SetCurrentLevel(1);
-            if (ui && ui->listLevel) ui->listLevel->OnOpen(true, false);
         });
     });
 }

@@ -9,17 +9,6 @@
 #include "ui/ui_controller.h"
 
 namespace game {
-namespace {
-
-void Fade(std::function<void()> action) {
-    if (UIController::instance)
-        UIController::instance->StartFadeScreen(std::move(action));
-    else
-        action();
-}
-
-}  // namespace
-
 void LosePopup::OnOpen() {
     if (levelPlay) v = levelPlay->GetTransform().LocalScale();
     GetObject().SetActive(true);
@@ -28,19 +17,11 @@ void LosePopup::OnOpen() {
         std::uniform_int_distribution<size_t> pick(0, tittleTexts.size() - 1);
         titleText->text = tittleTexts[pick(_random)];
     }
-    if (container) {
-        engine::Ref<gui::CanvasGroup> group = container;
-        tween::TweenSystem::Of(GetScene()).Manager().To<float>(
-            &container->GetObject(), [group] { return group ? group->alpha : 0.0f; },
-            [group](const float& a) {
-                if (group) group->alpha = a;
-            },
-            1.0f, ShowSeconds);
-    }
+    if (container) gui::FadeTo(*container, 1.0f, ShowSeconds);
     Utility::Delay(
         this,
         [this] {
-            Fade([this] {
+            UIController::UnderFade([this] {
                 if (GameController::instance) GameController::instance->ReloadLevel();
                 OnClose();
             });
@@ -66,7 +47,7 @@ void LosePopup::OnClose() {
 }
 
 void LosePopup::OnClickSelectLevel() {
-    Fade([this] {
+    UIController::UnderFade([this] {
         UIController* ui = UIController::instance;
         if (ui && ui->hintObj) ui->hintObj->SetActive(true);
         if (GameController::instance) GameController::instance->DestroyLevel();
@@ -84,15 +65,12 @@ void LosePopup::OnClickSkipLevel() {
     Bridge::instance->ShowReward([self] {
         if (!self || !GameController::instance) return;
         GameController::instance->NextLevelData();
-        Fade([self] {
+        UIController::UnderFade([self] {
             GameController* gc = GameController::instance;
             UIController* ui = UIController::instance;
             if (!self || !gc) return;
             if (self->checkoutSelect) {
-                gc->currentLevelID = 1;
-                gc->DestroyLevel();
-                SectionSettings::SetCurrentLevel(1);
-                if (ui && ui->listLevel) ui->listLevel->OnOpen(true, false);
+                if (ui) ui->WrapToFirstLevel();
             } else {
                 gc->NextLevel();
                 if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
@@ -103,7 +81,7 @@ void LosePopup::OnClickSkipLevel() {
 }
 
 void LosePopup::OnClickRePlay() {
-    Fade([this] {
+    UIController::UnderFade([this] {
         OnClose();
         UIController* ui = UIController::instance;
         if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
@@ -112,7 +90,7 @@ void LosePopup::OnClickRePlay() {
 }
 
 void LosePopup::OnClickBackToMainMenu() {
-    Fade([this] {
+    UIController::UnderFade([this] {
         if (UIController::instance) UIController::instance->BackToMain();
         if (auto* s = SoundManager::Instance) s->PlayBackgroundSound(s->listMusicMainMenu);
         OnClose();

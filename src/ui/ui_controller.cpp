@@ -100,21 +100,21 @@ void UIController::Start() {
 
 // Screen changes.
 
-namespace {
-
-tween::Tweener<float> FadeAlpha(gui::CanvasGroup& cover, float to) {
-    engine::Ref<gui::CanvasGroup> ref = &cover;
-    return tween::TweenSystem::Of(cover.GetScene())
-        .Manager()
-        .To<float>(
-            &cover.GetObject(), [ref] { return ref ? ref->alpha : 0.0f; },
-            [ref](const float& a) {
-                if (ref) ref->alpha = a;
-            },
-            to, UIController::FadeSeconds);
+void UIController::UnderFade(std::function<void()> action) {
+    if (instance)
+        instance->StartFadeScreen(std::move(action));
+    else if (action)
+        action();
 }
 
-}  // namespace
+void UIController::WrapToFirstLevel() {
+    GameController* gc = GameController::instance;
+    if (!gc) return;
+    gc->currentLevelID = 1;
+    gc->DestroyLevel();
+    SectionSettings::SetCurrentLevel(1);
+    if (listLevel) listLevel->OnOpen(true, false);
+}
 
 void UIController::StartFadeScreen(std::function<void()> callback) {
     if (!fadeScreen) {
@@ -122,7 +122,7 @@ void UIController::StartFadeScreen(std::function<void()> callback) {
         return;
     }
     fadeScreen->GetObject().SetActive(true);
-    FadeAlpha(*fadeScreen, 1.0f).SetEase(tween::Ease::InBack).OnComplete([this, callback] {
+    gui::FadeTo(*fadeScreen, 1.0f, FadeSeconds).SetEase(tween::Ease::InBack).OnComplete([this, callback] {
         EndFadeScreen();
         if (callback) callback();
     });
@@ -131,7 +131,7 @@ void UIController::StartFadeScreen(std::function<void()> callback) {
 void UIController::EndFadeScreen() {
     if (!fadeScreen) return;
     engine::Ref<engine::Object> cover = &fadeScreen->GetObject();
-    FadeAlpha(*fadeScreen, 0.0f).SetEase(tween::Ease::OutBack).OnComplete([cover] {
+    gui::FadeTo(*fadeScreen, 0.0f, FadeSeconds).SetEase(tween::Ease::OutBack).OnComplete([cover] {
         if (cover) cover->SetActive(false);
     });
 }

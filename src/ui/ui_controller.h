@@ -61,6 +61,10 @@ public:
     // frame: the new screen is built while the cover starts to lift. The cover catches every press.
     void StartFadeScreen(std::function<void()> callback);
     void EndFadeScreen();
+    // Runs `action` under the cover, or at once when there is no UI controller (tools, tests).
+    static void UnderFade(std::function<void()> action);
+    // After the last level: back to level 1, shown in the level list at its first row.
+    void WrapToFirstLevel();
     bool Fading() const { return fadeScreen && fadeScreen->GetObject().ActiveSelf(); }
     void HideMainMenu();
     void BackToMain();

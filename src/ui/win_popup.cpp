@@ -14,13 +14,6 @@
 namespace game {
 namespace {
 
-void Fade(std::function<void()> action) {
-    if (UIController::instance)
-        UIController::instance->StartFadeScreen(std::move(action));
-    else
-        action();
-}
-
 void Interstitial(InterstitialPosition at) {
     if (Bridge::instance) Bridge::instance->ShowInterstitial(at);
 }
@@ -70,13 +63,7 @@ void WinPopup::OnOpen() {
             UIController* ui = UIController::instance;
             if (ui && ui->gamePlay) ui->gamePlay->OnClose();
             if (!container) return;
-            engine::Ref<gui::CanvasGroup> group = container;
-            tween::TweenSystem::Of(GetScene()).Manager().To<float>(
-                &container->GetObject(), [group] { return group ? group->alpha : 0.0f; },
-                [group](const float& a) {
-                    if (group) group->alpha = a;
-                },
-                1.0f, 0.5f);
+            gui::FadeTo(*container, 1.0f, 0.5f);
         },
         0.5f);
     Utility::Delay(
@@ -117,16 +104,13 @@ void WinPopup::OnClose() {
 
 void WinPopup::OnClickNextLevel() {
     if (!Leave()) return;
-    Fade([this] {
+    UIController::UnderFade([this] {
         OnClose();
         GameController* gc = GameController::instance;
         UIController* ui = UIController::instance;
         if (!gc) return;
         if (checkoutSelect) {
-            gc->currentLevelID = 1;
-            gc->DestroyLevel();
-            SectionSettings::SetCurrentLevel(1);
-            if (ui && ui->listLevel) ui->listLevel->OnOpen(true, false);
+            if (ui) ui->WrapToFirstLevel();
             return;
         }
         gc->NextLevel();
@@ -137,7 +121,7 @@ void WinPopup::OnClickNextLevel() {
 
 void WinPopup::OnClickRePlay() {
     if (!Leave()) return;
-    Fade([this] {
+    UIController::UnderFade([this] {
         OnClose();
         GameController* gc = GameController::instance;
         UIController* ui = UIController::instance;
@@ -150,7 +134,7 @@ void WinPopup::OnClickRePlay() {
 
 void WinPopup::OnClickSelectLevel() {
     if (!Leave()) return;
-    Fade([this] {
+    UIController::UnderFade([this] {
         UIController* ui = UIController::instance;
         if (ui && ui->hintObj) ui->hintObj->SetActive(true);
         if (GameController::instance) GameController::instance->DestroyLevel();
@@ -163,7 +147,7 @@ void WinPopup::OnClickSelectLevel() {
 
 void WinPopup::OnClickBackToMainMenu() {
     if (!Leave()) return;
-    Fade([this] {
+    UIController::UnderFade([this] {
         if (UIController::instance) UIController::instance->BackToMain();
         if (auto* s = SoundManager::Instance) s->PlayBackgroundSound(s->listMusicMainMenu);
         if (GameController::instance && GameController::instance->currentLevelID > 3)

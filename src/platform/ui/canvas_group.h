@@ -4,6 +4,7 @@
 // passes through the subtree as if it were not there.
 
 #include "platform/engine/field_list.h"
+#include "platform/tween/tween_handle.h"
 
 namespace gui {
 
@@ -18,5 +19,8 @@ public:
         f.Add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
     }
 };
+
+// Tweens the group's alpha on its scene's tweens; the group's object is the target for Kill.
+tween::Tweener<float> FadeTo(CanvasGroup& group, float alpha, float seconds);
 
 }  // namespace gui
