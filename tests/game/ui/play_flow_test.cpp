@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/main_level.h"
+#include "game/core/instant_level.h"
 #include "core/prediction_manager.h"
 #include "game/ui/screens_fixture.h"
 #include "save/section_settings.h"
@@ -111,11 +112,15 @@ TEST_F(PlayFlowTest, ReplayHintAndSkipEachRunTheirRewardFlow) {
     EXPECT_EQ(Gc().currentLevelID, 5);
     Advance(1.0f);
 
-    // Hint: the button hides, the hint clip and the analytics event follow the reward.
+    // Hint: the level shows its hint, the button hides, the analytics event follows the reward.
     log.Clear();
     ASSERT_TRUE(Ui().hintObj->ActiveSelf());
+    InstantLevel& level = InstantLevel::Into(Gc());
     Tap("HintButton");
+    Advance(0.5f);
+    EXPECT_EQ(level.hints, 0) << "no hint before the reward";
     ASSERT_TRUE(RewardLands([&] { return log.Contains("Watch Hint 05"); }));
+    EXPECT_EQ(level.hints, 1);
     EXPECT_FALSE(Ui().hintObj->ActiveSelf());
     Advance(0.1f);
     EXPECT_TRUE(log.Contains("Done SendEventHint 05"));
