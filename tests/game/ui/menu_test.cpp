@@ -145,3 +145,65 @@ TEST_F(MenuTest, ALevelNamedAtStartLoadsAloneEvenOnTheFirstLaunch) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+using ListScrollTest = ScreensFixture;
+
+// A drag that starts on a cell scrolls the list, runs on after the release, and taps nothing.
+TEST_F(ListScrollTest, DragScrollsWithInertiaAndTheWheelSteps) {
+    Boot();
+    Boot();
+    Ui().listLevel->OnOpen(true, false);
+    gui::ScrollView& list = *Ui().listLevel->scroller;
+    auto& pointer = input::PointerInput::Of(*scene);
+    engine::Vec2 at = *gui::UiEvents::Of(*scene).ScreenPointOf(*Find("Level 7"));
+    pointer.Press(at);
+    scene->Tick(FrameTime);
+    for (int i = 1; i <= 10; ++i) {
+        pointer.Move({at.x, at.y - 15.0f * static_cast<float>(i)});  // upwards: the list moves on
+        scene->Tick(FrameTime);
+    }
+    EXPECT_TRUE(list.Dragging());
+    const float released = list.ScrollPosition();
+    EXPECT_NEAR(released, 150.0f * 2, 40.0f) << "540-wide screen: a pixel is two reference units";
+    pointer.Release({at.x, at.y - 150.0f});
+    scene->Tick(FrameTime);
+    Advance(0.3f);
+    EXPECT_GT(list.ScrollPosition(), released) << "inertia carries it on";
+    Advance(5.0f);
+    EXPECT_EQ(list.Velocity(), 0.0f);
+    EXPECT_FALSE(Gc().currentLevelObject) << "a drag is no tap on the cell it started on";
+
+    const float before = list.ScrollPosition();
+    gui::UiEvents::Of(*scene).Wheel(at, 1);
+    scene->Tick(FrameTime);
+    EXPECT_FLOAT_EQ(list.ScrollPosition(), before + list.wheelStep);
+    gui::UiEvents::Of(*scene).Wheel(at, -1000);
+    scene->Tick(FrameTime);
+    EXPECT_FLOAT_EQ(list.ScrollPosition(), 0) << "clamped at the top";
+}
+
+// A held button shows pressed; released, it punches and then acts.
+TEST_F(ListScrollTest, AHeldButtonLooksPressedAndPunchesOnRelease) {
+    Boot();
+    Boot();
+    engine::Object& levels = *Find("LevelsButton");
+    auto& pointer = input::PointerInput::Of(*scene);
+    engine::Vec2 at = *gui::UiEvents::Of(*scene).ScreenPointOf(levels);
+    pointer.Press(at);
+    scene->Tick(FrameTime);
+    EXPECT_FLOAT_EQ(levels.GetTransform().LocalScale().x, gui::UiEvents::PressedScale);
+    pointer.Release(at);
+    scene->Tick(FrameTime);
+    scene->Tick(FrameTime);
+    EXPECT_GT(levels.GetTransform().LocalScale().x, 1.0f) << "the punch grows it";
+    EXPECT_FALSE(Ui().Fading()) << "the action waits for the punch";
+    Advance(0.12f);
+    EXPECT_FLOAT_EQ(levels.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_TRUE(Ui().Fading());
+}
+
+}  // namespace
+}  // namespace game::test
