@@ -104,6 +104,12 @@ TEST(PointerScriptTest, TapsReachTheScreensAndTheDumpShowsTheirFields) {
     EXPECT_NE(out.find("Load Level 01"), std::string::npos);
     EXPECT_NE(out.find("\"type\": \"LevelCellView\""), std::string::npos);
     EXPECT_NE(out.find("\"musicEnableSprite\": \"UI/MainMenu/MusicButton/Icon/On\""), std::string::npos);
+
+    // Escape on the play screen goes to the level list, as the key does in the window.
+    std::ofstream(dir / "keys.txt") << "0.5 key Escape\n1 key F11\n";
+    const std::string keys = RunGame("--level 3 --seconds 1.5 --script '" + (dir / "keys.txt").string() + "'" + data);
+    EXPECT_NE(keys.find("ShowInterstitial: BackButtonClick"), std::string::npos) << keys;
+    EXPECT_NE(keys.find("KEY: F11 does nothing here"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 
