@@ -207,3 +207,35 @@ TEST_F(ListScrollTest, AHeldButtonLooksPressedAndPunchesOnRelease) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+using ScreenMusicTest = ScreensFixture;
+
+// Each screen starts its own music list; the fade between tracks takes two seconds.
+TEST_F(ScreenMusicTest, EachScreenPlaysItsOwnMusic) {
+    Boot();
+    Boot();
+    auto track = [&] {
+        const auto& clip = SoundManager::Instance->backGroundSound->Clip();
+        return clip ? clip->Path() : std::string("(none)");
+    };
+    Advance(2.1f);
+    EXPECT_EQ(track(), "Sounds/music_menu");
+    Tap("LevelsButton");
+    Advance(2.1f);
+    EXPECT_EQ(track(), "Sounds/music_select");
+    Tap("Level 1");
+    Advance(2.1f);
+    EXPECT_EQ(track(), "Sounds/music_gameplay");
+    Ui().OnBackAction();
+    Advance(2.6f);
+    EXPECT_EQ(track(), "Sounds/music_select");
+    Ui().OnBackAction();
+    Advance(2.6f);
+    EXPECT_EQ(track(), "Sounds/music_menu");
+}
+
+}  // namespace
+}  // namespace game::test
