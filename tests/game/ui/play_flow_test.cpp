@@ -77,6 +77,14 @@ TEST_F(PlayFlowTest, ShareWritesThePictureAtTheScreensSizeAndLogsTheSheet) {
     EXPECT_TRUE(named);
     EXPECT_FLOAT_EQ(scene->FindObject("UI")->GetComponent<gui::CanvasGroup>()->alpha, 1.0f) << "the screens show again";
 
+    // A picture under 64 pixels a side is no picture: nothing is written or shared.
+    log.Clear();
+    std::filesystem::remove(png);
+    Gc().imageCapturing->TakeLevelScreenshot({0, 0, 63, 500});
+    Advance(0.5f);
+    EXPECT_FALSE(std::filesystem::exists(png));
+    EXPECT_FALSE(log.Contains("SHARE: file"));
+
     // A folder that cannot be made: an error line, and the screens still show.
     log.Clear();
     std::ofstream(folder / "blocker") << "a file where the folder should be";
