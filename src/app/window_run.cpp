@@ -295,6 +295,7 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
                         if (!window.Minimized()) pause.Set(false);
                         break;
                     default:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window under a virtual X display, played with real mouse events: main menu -> Play ->
-# level 1 -> a shot dragged with the mouse -> the win pop-up -> Next -> level 2.
+# level 1 -> a shot dragged with the mouse -> the win pop-up -> Next -> level 2; then hidden and
+# shown again, it pauses and resumes.
 # Usage: window_xvfb_test.sh PATH_TO_DROMMELDASH
 set -euo pipefail
 GAME="$1"
@@ -69,4 +70,9 @@ wait_for_log "Complete 01" 15
 sleep 3
 click 270 535
 wait_for_log "Load Level 02" 10
-echo "window test: menu, level 1, a shot, the win and Next all went through"
+# Hidden, the game pauses; shown again, it goes on.
+xdotool windowunmap "$WID"
+wait_for_log "WINDOW: paused while away" 5
+xdotool windowmap "$WID"
+wait_for_log "WINDOW: resumed" 5
+echo "window test: menu, level 1, a shot, the win, Next, pause and resume all went through"
