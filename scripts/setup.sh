@@ -14,6 +14,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool xauth
 )
 
 missing=()

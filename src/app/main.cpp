@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "app/data_folder.h"
+#include "app/key_actions.h"
 #include "app/options.h"
 #include "app/pointer_script.h"
+#include "app/scene_fields_dump.h"
 #include "app/screenshot.h"
 #include "app/window_run.h"
 #include "audio/audio_dump.h"
@@ -25,6 +27,7 @@
 #include "platform/services/analytics.h"
 #include "platform/store/prefs_store.h"
 #include "save/prefs.h"
+#include "ui/image_capturing.h"
 #include "ui/ui_controller.h"
 
 namespace {
@@ -41,19 +44,6 @@ bool OpenDataFolder(const std::filesystem::path& folder) {
     game::Prefs::Use(std::move(store));
     services::Analytics::Use(std::make_unique<services::JsonLinesAnalytics>(folder / "analytics.jsonl"));
     return true;
-}
-
-void StartLevel(int level) {
-    auto* gc = game::GameController::instance;
-    if (!gc) {
-        engine::Log::Error("START: the scene has no GameController; --level ignored");
-        return;
-    }
-    if (auto* ui = game::UIController::instance) {
-        ui->HideMainMenu();
-        if (ui->gamePlay) ui->gamePlay->OnOpen();
-    }
-    gc->LoadLevel(level);
 }
 
 void DumpPrefs() {
@@ -93,6 +83,9 @@ int main(int argc, char** argv) {
     {
         engine::Scene scene;
         game::PrepareScene(scene);
+        // A level named on the command line is the first screen: the start-up opens it alone.
+        game::UIController::StartLevelRequest = opt.level;
+        game::ImageCapturing::WaitForEncoding = opt.headless;
         if (!scene.LoadSceneFile("Scenes/Main")) {
             engine::Log::Error("START: the main scene could not be loaded");
             return 1;
@@ -100,8 +93,9 @@ int main(int argc, char** argv) {
         // Creation hooks ran while loading; the before-first-frame hooks finish the launch.
         scene.StartPending();
         std::unique_ptr<app::PointerScriptPlayer> player;
-        if (!opt.script.empty()) player = std::make_unique<app::PointerScriptPlayer>(scene, std::move(script.events));
-        if (opt.level) StartLevel(*opt.level);
+        if (!opt.script.empty())
+            player = std::make_unique<app::PointerScriptPlayer>(
+                scene, std::move(script.events), [&scene](const std::string& key) { app::RunKeyAction(scene, key); });
 
         if (opt.headless) {
             double seconds = opt.seconds.value_or(DefaultHeadlessSeconds);
@@ -116,6 +110,7 @@ int main(int argc, char** argv) {
 
         if (opt.dumpScene) std::cout << scene.DumpJson() << '\n';
         if (opt.dumpAudio) std::cout << game::AudioDumpJson(game::SoundManager::Instance) << '\n';
+        if (opt.dumpSceneFields) std::cout << app::DumpSceneFields(scene) << '\n';
     }
     if (!opt.headless) audio::AudioDevice::CloseReal();
     if (opt.dumpPrefs) DumpPrefs();

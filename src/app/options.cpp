@@ -37,10 +37,12 @@ const char* Usage() {
            "  --seconds S         stop after S seconds of game time (headless default: 5)\n"
            "  --screenshot FILE   at exit, write the last frame as PNG (headless too)\n"
            "  --size WxH          window or off-screen size in pixels (default 540x960)\n"
-           "  --script FILE       scripted pointer: lines 'T press|move|release X Y' (game seconds, world units)\n"
+           "  --script FILE       scripted input: 'T press|move|release X Y' (game seconds, world units),\n"
+           "                      'T tap NAME' (a button or object by name), 'T key NAME' (Escape, F11)\n"
            "  --dump-prefs        at exit, print every stored key as key<TAB>type<TAB>value\n"
            "  --dump-scene        at exit, print the live scene as JSON\n"
            "  --dump-audio        at exit, print what played (game time, clip, volume) and the music state as JSON\n"
+           "  --dump-scene-fields at exit, the scene with every component's designer fields\n"
            "  --help              this text\n";
 }
 
@@ -66,6 +68,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.dumpScene = true;
         } else if (a == "--dump-audio") {
             o.dumpAudio = true;
+        } else if (a == "--dump-scene-fields") {
+            o.dumpSceneFields = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

@@ -15,6 +15,7 @@ struct Options {
     bool dumpPrefs = false;
     bool dumpScene = false;
     bool dumpAudio = false;
+    bool dumpSceneFields = false;
     std::string script;  // scripted pointer input; empty for none
     std::string screenshot;  // PNG of the last frame, written at exit; empty for none
     int width = 540;

@@ -1,6 +1,7 @@
 #include "app/pointer_script.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "platform/engine/scene.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui_events.h"
 
 namespace app {
 namespace {
@@ -20,6 +22,40 @@ bool ParseNumber(const std::string& s, double& out) {
     } catch (...) {
         return false;
     }
+}
+
+// A world coordinate: a finite number that stays finite as a float.
+bool ParseCoordinate(const std::string& s, float& out) {
+    double d = 0;
+    if (!ParseNumber(s, d)) return false;
+    out = static_cast<float>(d);
+    return std::isfinite(out);
+}
+
+// The line as an error message may show it: control bytes and bytes outside ASCII as \xNN.
+std::string Printable(const std::string& line) {
+    std::string out;
+    static const char* hex = "0123456789abcdef";
+    for (unsigned char c : line) {
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+void FindByName(engine::Object& o, const std::string& path, const std::string& name, engine::Object*& found) {
+    if (found || !o.ActiveSelf()) return;
+    const std::string here = path.empty() ? o.Name() : path + "/" + o.Name();
+    if (o.Name() == name || here == name) {
+        found = &o;
+        return;
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) FindByName(*o.Child(i), here, name, found);
 }
 
 }  // namespace
@@ -41,41 +77,61 @@ PointerScriptParse ParsePointerScript(const std::string& text, const std::string
         std::vector<std::string> w;
         for (std::string s; words >> s;) w.push_back(s);
         if (w.empty() || w[0][0] == '#') continue;
-        if (w.size() != 4) return fail("expected 'T press|move|release X Y', got '" + line + "'");
         PointerScriptEvent e;
-        double x = 0, y = 0;
-        if (!ParseNumber(w[0], e.time) || e.time < 0) return fail("'" + w[0] + "' is not a time in seconds");
-        if (w[1] == "press")
-            e.kind = PointerScriptEvent::Kind::Press;
-        else if (w[1] == "move")
-            e.kind = PointerScriptEvent::Kind::Move;
-        else if (w[1] == "release")
-            e.kind = PointerScriptEvent::Kind::Release;
-        else
-            return fail("unknown action '" + w[1] + "' (press, move or release)");
-        if (!ParseNumber(w[2], x) || !ParseNumber(w[3], y)) return fail("X and Y must be numbers");
+        if (w.size() < 3) return fail("expected 'T press|move|release X Y', 'T tap NAME' or 'T key NAME', got '" + Printable(line) + "'");
+        if (!ParseNumber(w[0], e.time) || e.time < 0) return fail("'" + Printable(w[0]) + "' is not a time in seconds");
+        if (w[1] == "tap" || w[1] == "key") {
+            e.kind = w[1] == "tap" ? PointerScriptEvent::Kind::Tap : PointerScriptEvent::Kind::Key;
+            // A name may hold spaces ("Level 12"): everything after the verb.
+            const size_t verb = line.find(w[1], line.find(w[0]) + w[0].size());
+            std::string rest = line.substr(verb + w[1].size());
+            rest.erase(0, rest.find_first_not_of(" \t"));
+            rest.erase(rest.find_last_not_of(" \t") + 1);
+            for (unsigned char c : rest)
+                if (c < 0x20 || c == 0x7f) return fail("the name '" + Printable(rest) + "' holds control characters");
+            e.name = rest;
+        } else {
+            if (w.size() != 4) return fail("expected 'T press|move|release X Y', got '" + Printable(line) + "'");
+            if (w[1] == "press")
+                e.kind = PointerScriptEvent::Kind::Press;
+            else if (w[1] == "move")
+                e.kind = PointerScriptEvent::Kind::Move;
+            else if (w[1] == "release")
+                e.kind = PointerScriptEvent::Kind::Release;
+            else
+                return fail("unknown action '" + Printable(w[1]) + "' (press, move, release, tap or key)");
+            if (!ParseCoordinate(w[2], e.x) || !ParseCoordinate(w[3], e.y))
+                return fail("X and Y must be numbers within the float range");
+        }
         if (!r.events.empty() && e.time < r.events.back().time) return fail("time goes backwards");
-        e.x = static_cast<float>(x);
-        e.y = static_cast<float>(y);
         r.events.push_back(e);
     }
     return r;
 }
 
 PointerScriptParse LoadPointerScript(const std::string& path) {
+    PointerScriptParse r;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        r.error = path + ": is a folder, not a script";
+        return r;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        PointerScriptParse r;
         r.error = path + ": cannot open the script";
         return r;
     }
     std::ostringstream text;
     text << file.rdbuf();
+    if (file.bad()) {
+        r.error = path + ": cannot read the script";
+        return r;
+    }
     return ParsePointerScript(text.str(), path);
 }
 
-PointerScriptPlayer::PointerScriptPlayer(engine::Scene& scene, std::vector<PointerScriptEvent> events)
-    : _scene(scene), _events(std::move(events)) {
+PointerScriptPlayer::PointerScriptPlayer(engine::Scene& scene, std::vector<PointerScriptEvent> events, KeyHandler onKey)
+    : _scene(scene), _events(std::move(events)), _onKey(std::move(onKey)) {
     // The pointer latches after this player feeds it, so an event shows in the frame it is due.
     auto& pointer = input::PointerInput::Of(scene);
     scene.RemoveSystem(&pointer);
@@ -90,9 +146,40 @@ PointerScriptPlayer::~PointerScriptPlayer() {
 void PointerScriptPlayer::BeginFrame(engine::Scene& scene) {
     double now = scene.GetClock().time;
     auto& pointer = input::PointerInput::Of(scene);
+    if (_releaseTap) {
+        _releaseTap = false;
+        pointer.Release({_tapX, _tapY});
+    }
     while (_next < _events.size() && _events[_next].time <= now + 1e-9) {
         const PointerScriptEvent& e = _events[_next++];
+        if (e.kind == PointerScriptEvent::Kind::Key) {
+            if (_onKey)
+                _onKey(e.name);
+            else
+                engine::Log::Info("SCRIPT: key " + e.name + " has no effect here");
+            continue;
+        }
         render::Camera* cam = render::Camera::Main(scene);
+        if (e.kind == PointerScriptEvent::Kind::Tap) {
+            engine::Object* found = nullptr;
+            for (engine::Object* root : scene.Roots()) FindByName(*root, "", e.name, found);
+            if (!found) {
+                engine::Log::Info("SCRIPT: tap " + e.name + ": no active object of that name");
+                continue;
+            }
+            std::optional<engine::Vec2> at = gui::UiEvents::Of(scene).ScreenPointOf(*found);
+            if (!at && cam) {
+                engine::Vec3 s = cam->WorldToScreenPoint(found->GetTransform().Position());
+                at = engine::Vec2{s.x, s.y};
+            }
+            if (!at) continue;
+            // Pressed in this frame, released in the next: a click as a player makes it.
+            pointer.Press(*at);
+            _tapX = at->x;
+            _tapY = at->y;
+            _releaseTap = true;
+            break;  // later events wait for the release
+        }
         if (!cam) {
             if (!_warnedNoCamera) engine::Log::Error("SCRIPT: the scene has no camera; pointer events are dropped");
             _warnedNoCamera = true;
@@ -109,6 +196,8 @@ void PointerScriptPlayer::BeginFrame(engine::Scene& scene) {
                 break;
             case PointerScriptEvent::Kind::Release:
                 pointer.Release(screen);
+                break;
+            default:
                 break;
         }
     }

@@ -1,9 +1,11 @@
 #pragma once
-// Scripted pointer input for headless runs: a file of lines "T press X Y", "T move X Y" and
-// "T release X Y" (T in seconds of game time, X Y in world units). Each event is turned into a
-// screen position through the main camera and handed to the pointer at the first frame whose game
-// time reaches T.
+// Scripted input for headless runs: a file of lines "T press X Y", "T move X Y" and "T release X Y"
+// (T in seconds of game time, X Y in world units), "T tap NAME" (press and release at the centre
+// of the first active object named NAME, or with that path) and "T key NAME" (a key by its SDL
+// name, such as Escape or F11). Each event reaches the game at the first frame whose game time
+// reaches T, through the same pointer and key paths as a player's.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,11 @@ class Scene;
 namespace app {
 
 struct PointerScriptEvent {
-    enum class Kind { Press, Move, Release };
+    enum class Kind { Press, Move, Release, Tap, Key };
     double time = 0;
     Kind kind = Kind::Move;
     float x = 0, y = 0;
+    std::string name;  // the object of a tap, the key of a key
 };
 
 struct PointerScriptParse {
@@ -33,8 +36,10 @@ PointerScriptParse LoadPointerScript(const std::string& path);
 
 class PointerScriptPlayer : public engine::System {
 public:
+    using KeyHandler = std::function<void(const std::string& key)>;
+
     // Adds itself to the scene before the pointer, so events fed in a frame are latched in it.
-    PointerScriptPlayer(engine::Scene& scene, std::vector<PointerScriptEvent> events);
+    PointerScriptPlayer(engine::Scene& scene, std::vector<PointerScriptEvent> events, KeyHandler onKey = {});
     ~PointerScriptPlayer() override;
     PointerScriptPlayer(const PointerScriptPlayer&) = delete;
     PointerScriptPlayer& operator=(const PointerScriptPlayer&) = delete;
@@ -47,6 +52,9 @@ private:
     std::vector<PointerScriptEvent> _events;
     size_t _next = 0;
     bool _warnedNoCamera = false;
+    KeyHandler _onKey;
+    bool _releaseTap = false;  // a tap pressed last frame releases in this one
+    float _tapX = 0, _tapY = 0;
 };
 
 }  // namespace app

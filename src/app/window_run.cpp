@@ -1,12 +1,18 @@
 #include "app/window_run.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
+#include "app/key_actions.h"
 #include "app/screenshot.h"
+#include "app/window_icon.h"
+#include "core/camera_viewport_handler.h"
+#include "core/game_controller.h"
+#include "platform/audio/audio_device.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
@@ -14,6 +20,9 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/ui/ui_events.h"
+#include "ui/link_opener.h"
+#include "ui/share_panel.h"
 
 namespace app {
 namespace {
@@ -87,6 +96,7 @@ public:
             return false;
         }
         SDL_SetWindowMinimumSize(_window, MinWindowWidth, MinWindowHeight);
+        SetWindowIcon(_window);
         renderer = render::Renderer::CreateForWindow(_window, true);
         if (!renderer) return false;
         SDL_RendererInfo info{};
@@ -119,6 +129,12 @@ public:
 
     bool Minimized() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0; }
 
+    void ToggleFullscreen() {
+        const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            engine::Log::Error(std::string("WINDOW: cannot switch fullscreen: ") + SDL_GetError());
+    }
+
     std::unique_ptr<render::Renderer> renderer;
     bool vsync = false;
 
@@ -130,10 +146,19 @@ private:
 // Mouse and touch events to the scene's pointer; the first finger down is the primary pointer.
 class PointerFeed {
 public:
-    PointerFeed(Window& window, input::PointerInput& pointer) : _window(window), _pointer(pointer) {}
+    PointerFeed(Window& window, engine::Scene& scene)
+        : _window(window), _scene(scene), _pointer(input::PointerInput::Of(scene)) {}
 
     void Handle(const SDL_Event& e) {
         switch (e.type) {
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                    int x = 0, y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y);
+                    gui::UiEvents::Of(_scene).Wheel(_window.ToPixels(x, y), notches);
+                }
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     _pointer.Press(_window.ToPixels(e.button.x, e.button.y));
@@ -178,20 +203,76 @@ private:
     }
 
     Window& _window;
+    engine::Scene& _scene;
     input::PointerInput& _pointer;
     SDL_FingerID _finger = 0;
     bool _primary = false;
     int _fingers = 0;
 };
 
+// Game time and music stop while the player is away from the window, and go on when they return.
+class AwayPause {
+public:
+    explicit AwayPause(engine::Scene& scene) : _scene(scene) {}
+    void Set(bool away) {
+        if (away == _away) return;
+        _away = away;
+        auto& clock = _scene.GetClock();
+        if (away) {
+            _timeScale = clock.timeScale;
+            clock.timeScale = 0;
+        } else {
+            clock.timeScale = _timeScale;
+        }
+        if (audio::AudioDevice::Get().IsReal()) {
+            if (away) {
+                Mix_Pause(-1);
+                Mix_PauseMusic();
+            } else {
+                Mix_Resume(-1);
+                Mix_ResumeMusic();
+            }
+        }
+        engine::Log::Info(away ? "WINDOW: paused while away" : "WINDOW: resumed");
+    }
+    bool Away() const { return _away; }
+
+private:
+    engine::Scene& _scene;
+    bool _away = false;
+    float _timeScale = 1;
+};
+
+// A new window size: the camera and the canvases fit the new shape.
+void Refit() {
+    if (auto* handler = game::CameraViewportHandler::Instance) handler->OnScreenResized();
+    if (auto* gc = game::GameController::instance) gc->AdaptToScreen();
+}
+
 }  // namespace
 
 int RunWindowed(const Options& options, engine::Scene& scene) {
     Window window;
     if (!window.Open(options)) return 1;
+    Refit();
     PhysicsStopwatch physicsTime(scene);
-    PointerFeed feed(window, input::PointerInput::Of(scene));
+    PointerFeed feed(window, scene);
     render::SceneRenderer sceneRenderer;
+    AwayPause pause(scene);
+    // A player is at the window: the share panel and the desktop's link opener are theirs.
+    game::SharePanel::Interactive = true;
+    game::LinkOpener::SetBackend([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    WindowKeys windowKeys = [&](const std::string& key) {
+        if (key == "F11") {
+            window.ToggleFullscreen();
+            return true;
+        }
+        if (key == "F3") {
+            sceneRenderer.SetDebugOverlay(!sceneRenderer.DebugOverlay());
+            return true;
+        }
+        return false;
+    };
 
     bool running = true;
     double last = Seconds();
@@ -201,11 +282,34 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
                 running = false;
-            } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                // The camera's aspect follows the screen size, so this is all a resize needs.
-                window.UpdateScreenSize();
-            } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && e.key.repeat == 0) {
-                sceneRenderer.SetDebugOverlay(!sceneRenderer.DebugOverlay());
+            } else if (e.type == SDL_WINDOWEVENT) {
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        window.UpdateScreenSize();
+                        Refit();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        pause.Set(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        if (!window.Minimized()) pause.Set(false);
+                        break;
+                    default:
+                        break;
+                }
+            } else if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
+                const SDL_Keycode k = e.key.keysym.sym;
+                if (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))
+                    window.ToggleFullscreen();
+                else
+                    RunKeyAction(scene, SDL_GetKeyName(k), windowKeys);
+            } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_X1 &&
+                       e.button.which != SDL_TOUCH_MOUSEID) {
+                RunKeyAction(scene, "Escape", windowKeys);  // the mouse's back button
             } else {
                 feed.Handle(e);
             }
@@ -233,6 +337,8 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
         }
         frameMs = static_cast<float>(dt * 1000.0);
     }
+    game::LinkOpener::SetBackend({});
+    game::SharePanel::Interactive = false;
 
     bool shotOk = true;
     if (!options.screenshot.empty())

@@ -10,8 +10,18 @@ CameraViewportHandler* CameraViewportHandler::Instance = nullptr;
 
 void CameraViewportHandler::Awake() {
     Instance = this;
+    if (mainCamera) _designedOrthor = mainCamera->orthographicSize;
     scaleheight = engine::Screen::Aspect() / DesignedAspect;
     if (scaleheight < 1 && mainCamera) mainCamera->orthographicSize /= scaleheight;
+}
+
+void CameraViewportHandler::OnScreenResized() {
+    if (!mainCamera) return;
+    const float before = originalOrthor;
+    scaleheight = engine::Screen::Aspect() / DesignedAspect;
+    originalOrthor = scaleheight < 1 ? _designedOrthor / scaleheight : _designedOrthor;
+    // A camera at rest follows at once; one zoomed in on a win keeps its zoom until the next reset.
+    if (mainCamera->orthographicSize == before) mainCamera->orthographicSize = originalOrthor;
 }
 
 void CameraViewportHandler::Start() {

@@ -24,12 +24,18 @@ public:
     engine::Vec3 originalPos;
 
     void ResetToOriginal();
+    // A new screen shape: fits the camera again as at launch and moves its resting size there,
+    // so a narrowed or turned window never cuts the level off.
+    void OnScreenResized();
     void ZoomAndMove(engine::Vec3 target);
 
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    float _designedOrthor = 0;  // the camera's size before any fit
 };
 
 }  // namespace game

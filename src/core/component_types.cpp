@@ -61,12 +61,9 @@
 #include "platform/engine/registry.h"
 #include "platform/physics/register_components.h"
 #include "platform/render/register_components.h"
-#include "platform/ui/canvas_scaler.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
+#include "platform/ui/register_components.h"
 #include "services/bridge.h"
-#include "ui/popups.h"
-#include "ui/ui_controller.h"
+#include "ui/ui_component_types.h"
 
 namespace game {
 
@@ -75,6 +72,7 @@ void RegisterComponentTypes() {
     render::RegisterComponents();
     physics::RegisterComponents();
     audio::RegisterComponents();
+    gui::RegisterComponents();
     auto& r = engine::Registry::Instance();
     // Shooting core.
     r.Register<Charactor>("Charactor");
@@ -103,9 +101,6 @@ void RegisterComponentTypes() {
     r.Register<GirlRagdollPart>("GirlRagdollPart");
     r.Register<SkeletonRagdoll>("SkeletonRagdoll");
     // Engine layer.
-    r.Register<gui::CanvasScaler>("CanvasScaler");
-    r.Register<gui::Text>("Text");
-    r.Register<gui::Button>("Button");
     // Game flow.
     r.Register<GameController>("GameController");
     r.Register<Level>("Level");
@@ -150,11 +145,7 @@ void RegisterComponentTypes() {
     r.Register<ImpactPlayAudio>("ImpactPlayAudio");
     r.Register<PlayAudioCollision>("PlayAudioCollision");
     // Screens.
-    r.Register<UIController>("UIController");
-    r.Register<GamePlay>("GamePlay");
-    r.Register<WinPopup>("WinPopup");
-    r.Register<LosePopup>("LosePopup");
-    r.Register<TutorialPopup>("TutorialPopup");
+    RegisterUiComponentTypes();
     // Services.
     r.Register<Bridge>("Bridge");
 }

@@ -25,7 +25,7 @@ void PrepareScene(engine::Scene& scene) {
     input::PointerInput::Of(scene);
     gui::UiEvents::Of(scene);
     // A press on a button is the UI's, never the start of an aim.
-    Utility::SetUiRaycast([](engine::Scene& s, engine::Vec2 screen) { return gui::UiEvents::Of(s).Raycast(screen) != nullptr; });
+    Utility::SetUiRaycast([](engine::Scene& s, engine::Vec2 screen) { return gui::UiEvents::Of(s).IsOverUi(screen); });
 }
 
 }  // namespace game

@@ -59,13 +59,22 @@ void GameController::Start() {
         engine::Vec3 p = t.LocalPosition();
         t.SetLocalPosition({p.x, p.y + 100, p.z});
     }
+    AdaptToScreen();
+}
+
+void GameController::AdaptToScreen() {
+    const float a = CurrentScreenAspect();
     // 16:9 portrait rounds to exactly 0.56 and keeps the designed match.
-    float match = a < 0.56f ? 0.0f : a > 0.56f ? 1.0f : -1.0f;
-    if (match >= 0) {
-        if (canvasScaler) canvasScaler->matchWidthOrHeight = match;
-        if (captureCanvasScaler) captureCanvasScaler->matchWidthOrHeight = match;
+    if (!_designedMatchKept) {
+        _designedMatch = canvasScaler ? canvasScaler->matchWidthOrHeight : 0.5f;
+        _designedCaptureMatch = captureCanvasScaler ? captureCanvasScaler->matchWidthOrHeight : 0.5f;
+        _designedMatchKept = true;
     }
-    if (ui) ui->HandleBorderMultiScreen();
+    float match = a < 0.56f ? 0.0f : a > 0.56f ? 1.0f : _designedMatch;
+    float captureMatch = a < 0.56f ? 0.0f : a > 0.56f ? 1.0f : _designedCaptureMatch;
+    if (canvasScaler) canvasScaler->matchWidthOrHeight = match;
+    if (captureCanvasScaler) captureCanvasScaler->matchWidthOrHeight = captureMatch;
+    if (UIController::instance) UIController::instance->HandleBorderMultiScreen();
 }
 
 float GameController::CurrentScreenAspect() const { return Round(engine::Screen::Aspect(), 2); }
@@ -172,7 +181,11 @@ MainLevel* GameController::CurrentMainLevel() const {
     return dynamic_cast<MainLevel*>(currentLevel.Get());
 }
 
-void GameController::CapturePose2WhenWin() {}
+void GameController::CapturePose2WhenWin() {
+    if (!imageCapturing) return;
+    imageCapturing->TakeLevelScreenshot(
+        {0, 0, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())});
+}
 
 void GameController::PlaySoundHint() {
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioClip(SoundManager::Instance->hintButton);

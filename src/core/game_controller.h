@@ -11,6 +11,7 @@
 #include "objects/effect_complete.h"
 #include "platform/engine/field_list.h"
 #include "platform/ui/canvas_scaler.h"
+#include "ui/image_capturing.h"
 
 namespace game {
 
@@ -29,12 +30,13 @@ public:
     engine::Ref<gui::CanvasScaler> canvasScaler;
     engine::Ref<gui::CanvasScaler> captureCanvasScaler;
     bool unlockAllLevel = false;
+    engine::Ref<ImageCapturing> imageCapturing;
 
     static void Fields(engine::FieldList<GameController>& f) {
         f.Add("levelParent", &GameController::levelParent).Add("effectComplete", &GameController::effectComplete);
         f.Add("canvasScaler", &GameController::canvasScaler);
         f.Add("captureCanvasScaler", &GameController::captureCanvasScaler);
-        f.Add("unlockAllLevel", &GameController::unlockAllLevel);
+        f.Add("unlockAllLevel", &GameController::unlockAllLevel).Add("imageCapturing", &GameController::imageCapturing);
     }
 
     // Run-time state.
@@ -57,6 +59,9 @@ public:
     bool LargeScreen() const { return CurrentScreenAspect() > 1.0f; }
     static float Round(float value, int digits);
     void CapturePose2WhenWin();
+    // The canvas scalers' match for the screen's shape, and the borders on its edges; at start and
+    // on every change of the window's size.
+    void AdaptToScreen();
     void PlaySoundHint();
 
 protected:
@@ -66,6 +71,9 @@ protected:
 
 private:
     void InitLevel();
+
+    float _designedMatch = 0.5f, _designedCaptureMatch = 0.5f;  // as the canvases were made
+    bool _designedMatchKept = false;
 };
 
 }  // namespace game

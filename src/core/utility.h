@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -15,7 +16,11 @@ namespace anim {
 class SkeletonAnimation;
 }
 namespace engine {
+class Object;
 class Scene;
+}
+namespace gui {
+class ScrollView;
 }
 
 namespace game {
@@ -51,6 +56,30 @@ public:
     static void SetUiRaycast(UiRaycast raycast);
     // True when the primary pointer lies over a UI element that takes ray casts.
     static bool CheckTouchUI(engine::Scene& scene);
+
+    // The UI elements under the single touch, topmost first; with no touch or several, the ray
+    // cast is made at the screen's origin.
+    static std::vector<engine::Object*> GetEventSystemRaycastResults(engine::Scene& scene);
+    static bool IsPointerOverUIElement(const std::vector<engine::Object*>& results, std::string_view layerName);
+    static bool IsPointerOverLayerElement(engine::Scene& scene, std::string_view layerName);
+
+    // Widgets are centred on their objects: a widget's centre is its object's world position.
+    static engine::Vec3 GetWidgetWorldPoint(const engine::Object& target);
+    static engine::Vec3 GetWorldPointInWidget(const engine::Object& target, engine::Vec3 worldPoint);
+    // Scrolls so that the centre of `target` comes to the centre of the viewport, within the ends.
+    static void ScrollRectCenterOnItem(gui::ScrollView& scrollView, const engine::Object& target);
+};
+
+// The same three operations under the names scroll views use.
+class ScrollRectExtension {
+public:
+    static void CenterOnItem(gui::ScrollView& scrollView, const engine::Object& target) {
+        Utility::ScrollRectCenterOnItem(scrollView, target);
+    }
+    static engine::Vec3 GetWidgetWorldPoint(const engine::Object& target) { return Utility::GetWidgetWorldPoint(target); }
+    static engine::Vec3 GetWorldPointInWidget(const engine::Object& target, engine::Vec3 worldPoint) {
+        return Utility::GetWorldPointInWidget(target, worldPoint);
+    }
 };
 
 }  // namespace game

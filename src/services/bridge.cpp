@@ -3,6 +3,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/services/analytics.h"
+#include "services/interim_reward.h"
+#include "ui/link_opener.h"
 
 namespace game {
 
@@ -65,5 +67,20 @@ void Bridge::SendEventWatchHintLevel(int lv) {
 void Bridge::ShowInterstitial(InterstitialPosition showAtPosition) {
     engine::Log::Info(std::string("ShowInterstitial: ") + ToString(showAtPosition));
 }
+
+}  // namespace game
+
+namespace game {
+
+void Bridge::ShowReward(std::function<void()> e) {
+    engine::Log::Info("ShowReward");
+    if (!InterimReward::instance) return;
+    engine::Ref<Bridge> self = this;
+    InterimReward::instance->Show([self, e] {
+        if (self) self->ExecuteOnMainThread.push_back(e);
+    });
+}
+
+void Bridge::OpenRate() { LinkOpener::Open(StoreUrl); }
 
 }  // namespace game

@@ -16,6 +16,10 @@ public:
     using Action = std::function<void()>;
 
     static Bridge* instance;
+    // The game's store page.
+    std::string StoreUrl = "https://play.google.com/store/apps/details?id=com.drommeldash.game";
+
+    static void Fields(engine::FieldList<Bridge>& f) { f.Add("StoreUrl", &Bridge::StoreUrl); }
 
     // "07" for 7, "10" for 10, "123" for 123.
     static std::string LevelTag(int lv);
@@ -25,6 +29,9 @@ public:
     void SendEventFailLevel(int lv);
     void SendEventWatchHintLevel(int lv);
     void ShowInterstitial(InterstitialPosition showAtPosition);
+    // A rewarded video; `e` runs on the main thread once the reward is earned, never otherwise.
+    void ShowReward(std::function<void()> e);
+    void OpenRate();
 
     std::deque<Action> ExecuteOnMainThread;
     std::deque<Action> QueueAnalyticsLogEvent;

@@ -1,13 +1,23 @@
 #pragma once
 // Owner of the screens: decides at start-up between the first level, the level list and the
-// main menu, keeps the play-state flag that gameplay input is gated on, and holds the
-// references through which the screens reach each other.
+// main menu, runs the fade that covers every change of screen, owns the main menu with its
+// settings group and switches, keeps the play-state flag that gameplay input is gated on, and
+// holds the references through which the screens reach each other.
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/engine/field_list.h"
-#include "platform/render/shape_renderer.h"
-#include "ui/popups.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "ui/game_play.h"
+#include "ui/list_level.h"
+#include "ui/lose_popup.h"
+#include "ui/rate_popup.h"
+#include "ui/share_panel.h"
+#include "ui/tutorial_popup.h"
+#include "ui/win_popup.h"
 
 namespace game {
 
@@ -16,50 +26,80 @@ public:
     enum class State { None = 0, Play = 1 };
 
     static UIController* instance;
+    // A level asked for on the command line: the start-up opens it instead of its own choice.
+    static std::optional<int> StartLevelRequest;
 
+    static constexpr float FadeSeconds = 0.45f;
+    static constexpr float SettingAnimSeconds = 0.5f;
+    static constexpr float CrossAdsDelay = 0.5f;
+
+    engine::Ref<ListLevel> listLevel;
     engine::Ref<WinPopup> winPopup;
     engine::Ref<LosePopup> losePopup;
     engine::Ref<TutorialPopup> tutorialPopup;
     engine::Ref<GamePlay> gamePlay;
-    engine::Ref<engine::Object> hintObj;
-    engine::Ref<engine::Object> skipObj;
-    engine::Ref<engine::Object> layoutGroup;
-    engine::Ref<engine::Object> menuObj;
-    engine::Ref<engine::Object> listLevelObj;
+    engine::Ref<engine::Object> hintObj, skipObj, layoutGroup, captureCanvasObj, menuObj;
+    engine::Ref<gui::CanvasGroup> fadeScreen;  // the full-screen cover of every screen change
+    engine::Ref<gui::CanvasGroup> panelPopup;  // the dimming panel behind the rate prompt
+    engine::Ref<engine::Object> crossAds;      // the main menu's cross-promotion container
+    std::vector<engine::Ref<engine::Object>> listSettingButton;
+    engine::Ref<gui::Image> musicImage, soundImage;
+    engine::Ref<engine::Object> musicEnableSprite, musicDisableSprite, soundEnableSprite, soundDisableSprite;
     engine::Ref<engine::Object> _leftBorder, _RightBorder, _topBorder, _BottomBorder;
-    engine::Ref<render::ShapeRenderer> fadeScreen;  // the full-screen cover of every screen change
-    engine::Ref<gui::Button> playButton;             // the main menu's play button
+    engine::Ref<engine::Object> playButton, levelsButton, settingButton, musicButton, soundButton;
+    engine::Ref<RatePopup> ratePopup;
+    engine::Ref<SharePanel> sharePanel;
+    engine::Ref<engine::Object> rewardOverlay;
+
+    static void Fields(engine::FieldList<UIController>& f);
 
     State currentState = State::None;
-
-    static void Fields(engine::FieldList<UIController>& f) {
-        f.Add("winPopup", &UIController::winPopup).Add("losePopup", &UIController::losePopup);
-        f.Add("tutorialPopup", &UIController::tutorialPopup).Add("gamePlay", &UIController::gamePlay);
-        f.Add("hintObj", &UIController::hintObj).Add("skipObj", &UIController::skipObj);
-        f.Add("layoutGroup", &UIController::layoutGroup).Add("menuObj", &UIController::menuObj);
-        f.Add("listLevel", &UIController::listLevelObj);
-        f.Add("_leftBorder", &UIController::_leftBorder).Add("_RightBorder", &UIController::_RightBorder);
-        f.Add("_topBorder", &UIController::_topBorder).Add("_BottomBorder", &UIController::_BottomBorder);
-        f.Add("fadeScreen", &UIController::fadeScreen).Add("playButton", &UIController::playButton);
-    }
-
-    static constexpr float FadeSeconds = 0.45f;
+    bool settingGroupShowing = false;
+    bool isPlaySettingAnim = false;
 
     // Covers the screen (alpha to 1, in-back), then uncovers it and runs `callback` in the same
-    // frame: the new screen is built while the cover starts to lift.
+    // frame: the new screen is built while the cover starts to lift. The cover catches every press.
     void StartFadeScreen(std::function<void()> callback);
-    // Lifts the cover (alpha to 0, out-back) and switches it off.
     void EndFadeScreen();
+    // Runs `action` under the cover, or at once when there is no UI controller (tools, tests).
+    static void UnderFade(std::function<void()> action);
+    // After the last level: back to level 1, shown in the level list at its first row.
+    void WrapToFirstLevel();
+    bool Fading() const { return fadeScreen && fadeScreen->GetObject().ActiveSelf(); }
     void HideMainMenu();
-    // Main menu play: under the fade, the current level loads and the gameplay screen opens.
+    void BackToMain();
     void OnPlayButtonClick();
-    // Places the four borders on the middles of the screen edges.
+    void OnClickSelectLevel();
+
+    void OnSettingButtonClick();
+    void ZoomInSetting();
+    void ZoomOutSetting();
+    void ResetZoomSetting();
+    void OnMusicButtonClick();
+    void OnSoundButtonClick();
+    void UpdateMusicState();
+    void UpdateSoundState();
+
+    void FadeInPanel();
+    void FadeInPanelForLoading();
+    void FadeOutPanel();
+    engine::Routine FadeIn(float target, engine::Ref<gui::CanvasGroup> image, float time, std::function<void()> callback);
+    engine::Routine FadeOut(engine::Ref<gui::CanvasGroup> image, float time, std::function<void()> onComplete);
+
     void HandleBorderMultiScreen();
+
+    // The back action of what is open (Esc, the mouse's back button): an open pop-up closes
+    // first, then the screen's own back button runs. Nothing while the cover runs.
+    void OnBackAction();
 
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    void ShowSettingGroup(bool showing, const char* animation);
+    int _panelRoutine = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <typeinfo>
 
@@ -16,7 +17,9 @@
 #include "platform/render/renderer.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/render/sorting_layers.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/text.h"
 
 namespace render {
@@ -57,13 +60,17 @@ void SceneRenderer::Record(engine::Scene& scene, int width, int height) {
         _view = Camera2D({0, 0}, DefaultOrthographicSize, width, height);
         _list.SetBackground(Camera::DefaultBackgroundTop, Camera::DefaultBackgroundBottom);
     }
-    for (engine::Object* root : scene.Roots()) Walk(*root, nullptr);
+    for (engine::Object* root : scene.Roots()) Walk(*root, nullptr, 1.0f);
     if (_overlay) DrawOverlay(scene);
 }
 
-void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas) {
+void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas, float alpha) {
     if (!object.ActiveSelf()) return;
     const auto& components = object.Components();
+    // A canvas group fades its whole subtree; a subtree faded out is not drawn at all.
+    if (const auto* group = object.GetComponent<gui::CanvasGroup>(); group && group->Enabled())
+        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+    if (alpha <= 0) return;
     Canvas local;
     if (!canvas)
         for (const auto& c : components) {
@@ -94,9 +101,10 @@ void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas) {
             const engine::Affine2 world = object.GetTransform().WorldMatrix();
             if (canvas)
                 DrawShape(shape, canvas->toScreen * world, canvas->pixelsPerUnit,
-                          DrawKey::Screen(SortingLayers::UI, shape.order));
+                          DrawKey::Screen(SortingLayers::UI, shape.order), alpha);
             else
-                DrawShape(shape, world, 1.0f, DrawKey::World(SortingLayers::IndexOf(shape.sortingLayer), shape.order));
+                DrawShape(shape, world, 1.0f, DrawKey::World(SortingLayers::IndexOf(shape.sortingLayer), shape.order),
+                          alpha);
         } else if (type == typeid(anim::SkeletonAnimation)) {
             const auto& figure = static_cast<const anim::SkeletonAnimation&>(*c);
             if (const anim::Skeleton* skeleton = figure.GetSkeleton())
@@ -117,28 +125,37 @@ void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas) {
             const DrawKey key = DrawKey::World(SortingLayers::IndexOf(system.sortingLayer), system.sortingOrder);
             for (const ParticleSystem::Particle& p : system.Particles())
                 if (p.size > 0 && p.color.a > 0) _list.Circle(p.position, 0.5f * p.size, ShapeStyle(p.color), key);
+        } else if (type == typeid(gui::Picture) && canvas) {
+            DrawPicture(static_cast<const gui::Picture&>(*c), object, *canvas, alpha);
         } else if (type == typeid(gui::Text) && canvas) {
             const auto& text = static_cast<const gui::Text&>(*c);
             const Font* font = text.text.empty() ? nullptr : UiFont();
             if (!font) continue;
-            const engine::Vec2 at = canvas->toScreen.Apply(object.GetTransform().Position().XY());
+            const engine::Affine2 world = object.GetTransform().WorldMatrix();
+            const engine::Vec2 at = canvas->toScreen.Apply({world.tx, world.ty});
+            // Texts grow and shrink with their object, like the button they label.
+            const float scale = std::sqrt(world.c * world.c + world.d * world.d);
+            if (scale < 0.01f) continue;
             TextStyle style;
-            style.size = static_cast<float>(text.fontSize) * canvas->pixelsPerUnit;
+            style.size = static_cast<float>(text.fontSize) * canvas->pixelsPerUnit * scale;
             style.hAlign = AlignOf(text.alignment);
             style.vAlign = VAlign::Middle;
-            style.color = UnderStroke.WithAlpha(UnderStrokeAlpha * text.color.a);
+            style.color = UnderStroke.WithAlpha(UnderStrokeAlpha * text.color.a * alpha);
             const DrawKey key = DrawKey::Screen(SortingLayers::UI, text.order);
             _list.Text(*font, text.text, at + engine::Vec2{0, 0.07f * style.size}, style, key);
-            style.color = text.color;
+            style.color = text.color.WithAlpha(text.color.a * alpha);
             _list.Text(*font, text.text, at, style, key);
         }
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), canvas);
+    for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), canvas, alpha);
 }
 
-void SceneRenderer::DrawShape(const ShapeRenderer& shape, const engine::Affine2& m, float outlineScale, DrawKey key) {
-    ShapeStyle style(shape.fillBottom ? Fill::Vertical(shape.fill, *shape.fillBottom) : Fill::Solid(shape.fill));
-    if (shape.outlineWidth > 0) style = style.WithOutline(shape.outline, shape.outlineWidth * outlineScale);
+void SceneRenderer::DrawShape(const ShapeRenderer& shape, const engine::Affine2& m, float outlineScale, DrawKey key,
+                              float alpha) {
+    auto faded = [alpha](engine::Color c) { return c.WithAlpha(c.a * alpha); };
+    ShapeStyle style(shape.fillBottom ? Fill::Vertical(faded(shape.fill), faded(*shape.fillBottom))
+                                      : Fill::Solid(faded(shape.fill)));
+    if (shape.outlineWidth > 0) style = style.WithOutline(faded(shape.outline), shape.outlineWidth * outlineScale);
     switch (shape.GetKind()) {
         case ShapeRenderer::Kind::Box:
             _painter.Box(m, shape.offset, shape.size, 0, 0, style, key);
@@ -168,6 +185,26 @@ void SceneRenderer::DrawShape(const ShapeRenderer& shape, const engine::Affine2&
         case ShapeRenderer::Kind::Unknown:
             break;
     }
+}
+
+void SceneRenderer::DrawPicture(const gui::Picture& picture, const engine::Object& object, const Canvas& canvas,
+                                float alpha) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.rgb.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3)
+        return;
+    const engine::Vec2 centre = canvas.toScreen.Apply(object.GetTransform().Position().XY());
+    const float w = picture.size.x * canvas.pixelsPerUnit, h = picture.size.y * canvas.pixelsPerUnit;
+    const float cw = w / static_cast<float>(picture.width), ch = h / static_cast<float>(picture.height);
+    const DrawKey key = DrawKey::Screen(SortingLayers::UI, picture.order);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* p = &picture.rgb[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 3];
+            const engine::Color col{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, alpha};
+            // A hair wider than the cell, so no seam shows between neighbours.
+            _list.Rectangle({centre.x - 0.5f * w + static_cast<float>(x) * cw, centre.y - 0.5f * h + static_cast<float>(y) * ch,
+                             cw + 0.5f, ch + 0.5f},
+                            ShapeStyle(col), key);
+        }
 }
 
 const Font* SceneRenderer::UiFont() {

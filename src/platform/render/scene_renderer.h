@@ -19,6 +19,10 @@ class Object;
 class Scene;
 }  // namespace engine
 
+namespace gui {
+class Picture;
+}
+
 namespace render {
 
 class Renderer;
@@ -51,9 +55,10 @@ private:
         float pixelsPerUnit = 1;
     };
 
-    void Walk(const engine::Object& object, const Canvas* canvas);
-    void DrawShape(const ShapeRenderer& shape, const engine::Affine2& m, float outlineScale, DrawKey key);
+    void Walk(const engine::Object& object, const Canvas* canvas, float alpha);
+    void DrawShape(const ShapeRenderer& shape, const engine::Affine2& m, float outlineScale, DrawKey key, float alpha);
     void DrawOverlay(engine::Scene& scene);
+    void DrawPicture(const gui::Picture& picture, const engine::Object& object, const Canvas& canvas, float alpha);
     const Font* UiFont();
 
     DrawList _list;

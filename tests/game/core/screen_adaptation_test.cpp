@@ -32,12 +32,12 @@ TEST_F(ScreenAdaptationTest, TheAspectSetsTheCanvasMatchAndTheButtonRow) {
         bool large;
     };
     const Case cases[] = {
-        {540, 960, 0.56f, 760, 0.5f, false},  // 16:9 portrait keeps the design
-        {1080, 1920, 0.56f, 760, 0.5f, false},
-        {480, 1040, 0.46f, 860, 0.0f, false},  // tall phones: row moves up, match width
-        {600, 1280, 0.47f, 860, 0.0f, false},  // 0.47 still counts as tall
-        {720, 960, 0.75f, 760, 1.0f, false},   // tablets: match height
-        {1920, 1080, 1.78f, 760, 1.0f, true},
+        {540, 960, 0.56f, 830, 0.5f, false},  // 16:9 portrait keeps the design
+        {1080, 1920, 0.56f, 830, 0.5f, false},
+        {480, 1040, 0.46f, 930, 0.0f, false},  // tall phones: row moves up, match width
+        {600, 1280, 0.47f, 930, 0.0f, false},  // 0.47 still counts as tall
+        {720, 960, 0.75f, 830, 1.0f, false},   // tablets: match height
+        {1920, 1080, 1.78f, 830, 1.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -53,7 +53,7 @@ TEST_F(StartUpTest, TheStoredCurrentLevelDecidesTheFirstScreen) {
         if (c.current) Store().SetInt("CurrentLevelKey", c.current);
         Boot();
         EXPECT_EQ(Ui().menuObj->ActiveSelf(), c.menu);
-        EXPECT_EQ(Ui().listLevelObj->ActiveSelf(), c.list);
+        EXPECT_EQ(Ui().listLevel->GetObject().ActiveSelf(), c.list);
         EXPECT_EQ(static_cast<bool>(Gc().currentLevelObject), c.levelLoaded);
         EXPECT_EQ(Gc().currentLevelID, c.current ? std::min(c.current, 80) : 1);
     }

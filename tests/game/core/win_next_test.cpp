@@ -3,6 +3,7 @@
 #include "core/utility.h"
 #include "game/game_fixture.h"
 #include "platform/input/pointer_input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/ui_events.h"
 
 namespace game::test {
@@ -20,10 +21,11 @@ TEST_F(WinNextTest, NextButtonLoadsTheNextLevelUnderTheFade) {
     WinPopup& popup = *Ui().winPopup;
     popup.OnOpen();  // as the win sequence's callback does
     EXPECT_EQ(Gc().currentLevelID, 2) << "opening saves the progress";
-    ASSERT_TRUE(popup.nextButton);
+    ASSERT_TRUE(popup.buttonNext);
+    Advance(1.0f);  // Next sleeps through the pop-up's first second
 
     // The button's centre in pixels: canvas reference units are centred, y up, scaled to the screen.
-    engine::Vec3 at = popup.nextButton->GetTransform().Position();
+    engine::Vec3 at = popup.buttonNext->GetTransform().Position();
     const float s = 540.0f / 1080.0f;
     engine::Vec2 screen{270 + at.x * s, 480 - at.y * s};
     auto& pointer = input::PointerInput::Of(*scene);
@@ -32,8 +34,8 @@ TEST_F(WinNextTest, NextButtonLoadsTheNextLevelUnderTheFade) {
     EXPECT_TRUE(Utility::CheckTouchUI(*scene));
     pointer.Release(screen);
     Advance(FrameTime);
-    EXPECT_EQ(log.Count("Load Level 02"), 0) << "the work waits for the cover";
-    Advance(0.5f);
+    EXPECT_EQ(log.Count("Load Level 02"), 0) << "the work waits for the punch and the cover";
+    Advance(0.6f);
     EXPECT_EQ(log.Count("Load Level 02"), 1);
     EXPECT_FALSE(popup.GetObject().ActiveSelf());
     EXPECT_EQ(Ui().currentState, UIController::State::Play);
@@ -63,7 +65,7 @@ TEST_F(MainMenuTest, PlayLoadsTheCurrentLevelUnderTheFade) {
     Boot();
     ASSERT_TRUE(Ui().playButton);
     ASSERT_TRUE(Ui().menuObj->ActiveSelf()) << "a returning player starts in the main menu";
-    Ui().playButton->Click();
+    Ui().playButton->GetComponent<gui::Button>()->Click();
     Advance(0.3f);
     EXPECT_EQ(log.Count("Load Level 02"), 0) << "the level loads under the cover";
     Advance(0.3f);

@@ -54,7 +54,7 @@ TEST(PointerScript, GoodLinesParseAndBrokenOnesNameTheLine) {
         const char* error;
     };
     for (Bad b : {Bad{"0 press 1", "s:1: expected"}, Bad{"x press 1 2", "s:1: 'x' is not a time"},
-                  Bad{"0 tap 1 2", "s:1: unknown action 'tap'"}, Bad{"0 press 1 nan", "s:1: X and Y"},
+                  Bad{"0 jump 1 2", "s:1: unknown action 'jump'"}, Bad{"0 press 1 nan", "s:1: X and Y"},
                   Bad{"1 press 0 0\n0.5 release 0 0", "s:2: time goes backwards"}}) {
         auto r = app::ParsePointerScript(b.text, "s");
         EXPECT_EQ(r.error.rfind(b.error, 0), 0u) << b.text << " -> " << r.error;

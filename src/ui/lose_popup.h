@@ -1,0 +1,47 @@
+#pragma once
+// The end-of-level screen after a loss. It does not wait for the player: it shows its title and
+// the hostage's reaction for a moment, then covers the screen and restarts the level under the
+// cover. Level list, skip, replay and main menu flows are there for buttons wired to it.
+
+#include <random>
+#include <vector>
+
+#include "platform/engine/field_list.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+class LosePopup : public engine::Component {
+public:
+    static constexpr float RestartDelay = 0.5f;
+    static constexpr float ShowSeconds = 0.2f;  // the title fades in over the wait
+
+    engine::Ref<gui::CanvasGroup> container;
+    engine::Ref<engine::Object> levelPlay;
+    std::vector<engine::Ref<engine::Object>> listButton;
+    engine::Ref<engine::Object> crossAds;
+    engine::Ref<gui::Text> titleText;
+    std::vector<std::string> tittleTexts{"Oh no!", "Poor fellow!", "What a pity!", "Oops!"};
+
+    static void Fields(engine::FieldList<LosePopup>& f) {
+        f.Add("container", &LosePopup::container).Add("levelPlay", &LosePopup::levelPlay);
+        f.Add("listButton", &LosePopup::listButton).Add("crossAds", &LosePopup::crossAds);
+        f.Add("titleText", &LosePopup::titleText).Add("tittleTexts", &LosePopup::tittleTexts);
+    }
+
+    engine::Vec3 v{1, 1, 1};
+    bool checkoutSelect = false;
+
+    void OnOpen();
+    void OnClose();
+    void OnClickSelectLevel();
+    void OnClickSkipLevel();
+    void OnClickRePlay();
+    void OnClickBackToMainMenu();
+
+private:
+    std::mt19937 _random{20240612u};
+};
+
+}  // namespace game

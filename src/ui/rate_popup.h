@@ -1,0 +1,27 @@
+#pragma once
+// The prompt asking for a store rating: grows in over the win pop-up with the dimming panel
+// behind it; its close button shows once it has settled.
+
+#include "platform/engine/field_list.h"
+
+namespace game {
+
+class RatePopup : public engine::Component {
+public:
+    engine::Ref<engine::Object> container;
+    engine::Ref<engine::Object> btnX;  // the close ("Later") button
+    engine::Ref<engine::Object> rateButton;
+
+    static void Fields(engine::FieldList<RatePopup>& f) {
+        f.Add("container", &RatePopup::container).Add("btnX", &RatePopup::btnX).Add("rateButton", &RatePopup::rateButton);
+    }
+
+    void OnOpen();
+    void OnClose();
+    void OnRateButtonClick();
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game

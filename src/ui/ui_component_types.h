@@ -1,0 +1,8 @@
+#pragma once
+// Registers the screens' component types under their template names.
+
+namespace game {
+
+void RegisterUiComponentTypes();
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+// The end-of-level screen after a win: saves the progress at once, shows a random title and a
+// voice line, brings its buttons in, asks the rate check, and offers the next level, replay, the
+// level list, the main menu and share. Next stays inert for its first second.
+
+#include <random>
+#include <vector>
+
+#include "platform/engine/field_list.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+
+namespace game {
+
+class WinPopup : public engine::Component {
+public:
+    static constexpr float NextInertSeconds = 1.0f;
+
+    engine::Ref<gui::CanvasGroup> container;
+    engine::Ref<engine::Object> levelPlay;
+    std::vector<engine::Ref<engine::Object>> tittleTextObjs;
+    engine::Ref<gui::Button> buttonNext;
+    std::vector<engine::Ref<engine::Object>> listButton;
+    engine::Ref<engine::Object> crossAds;
+    engine::Ref<engine::Object> replayButton, levelsButton, menuButton, shareButton;
+
+    static void Fields(engine::FieldList<WinPopup>& f) {
+        f.Add("container", &WinPopup::container).Add("levelPlay", &WinPopup::levelPlay);
+        f.Add("tittleTextObjs", &WinPopup::tittleTextObjs).Add("buttonNext", &WinPopup::buttonNext);
+        f.Add("listButton", &WinPopup::listButton).Add("crossAds", &WinPopup::crossAds);
+        f.Add("replayButton", &WinPopup::replayButton).Add("levelsButton", &WinPopup::levelsButton);
+        f.Add("menuButton", &WinPopup::menuButton).Add("shareButton", &WinPopup::shareButton);
+    }
+
+    engine::Vec3 v{1, 1, 1};
+    bool checkoutSelect = false;
+
+    void OnOpen();
+    void OnClose();
+    void OnClickNextLevel();
+    void OnClickRePlay();
+    void OnClickSelectLevel();
+    void OnClickBackToMainMenu();
+    void OnClickButtonShare();
+
+protected:
+    void Awake() override;
+
+private:
+    // One button flow per opening: a second press while the cover runs would start another.
+    bool Leave();
+
+    bool _leaving = false;
+    std::mt19937 _random{20240611u};
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// The real game headless with a player's hands: taps on named UI objects through the pointer,
+// the way a click reaches them in the window.
+
+#include <string>
+
+#include "game/game_fixture.h"
+#include "game/run_until.h"
+#include "platform/input/pointer_input.h"
+#include "platform/ui/ui_events.h"
+
+namespace game::test {
+
+class ScreensFixture : public GameFixture {
+protected:
+    engine::Object* Find(const std::string& name) {
+        engine::Object* found = nullptr;
+        for (engine::Object* root : scene->Roots()) Walk(*root, name, found);
+        return found;
+    }
+    // Presses and releases at the centre of the first active object of that name.
+    void Tap(const std::string& name) {
+        engine::Object* o = Find(name);
+        ASSERT_NE(o, nullptr) << name << " is not on screen";
+        auto at = gui::UiEvents::Of(*scene).ScreenPointOf(*o);
+        ASSERT_TRUE(at.has_value()) << name;
+        auto& pointer = input::PointerInput::Of(*scene);
+        pointer.Press(*at);
+        scene->Tick(FrameTime);
+        pointer.Release(*at);
+        scene->Tick(FrameTime);
+    }
+    bool Shown(const std::string& name) { return Find(name) != nullptr; }
+    template <class F>
+    bool Until(F done, float seconds) { return RunUntil(*scene, done, seconds, FrameTime); }
+    int LevelLoads() {
+        int n = 0;
+        for (const auto& l : log.Lines()) n += l.rfind("Load Level ", 0) == 0;
+        return n;
+    }
+
+private:
+    static void Walk(engine::Object& o, const std::string& name, engine::Object*& found) {
+        if (found || !o.ActiveSelf()) return;
+        if (o.Name() == name) {
+            found = &o;
+            return;
+        }
+        for (size_t i = 0; i < o.ChildCount(); ++i) Walk(*o.Child(i), name, found);
+    }
+};
+
+}  // namespace game::test
