@@ -1,0 +1,29 @@
+#include "platform/services/service_pump.h"
+
+#include "platform/services/thread_log.h"
+
+namespace services {
+
+MainThreadQueue& MainThread() {
+    static MainThreadQueue queue;
+    return queue;
+}
+
+ServicePump::ServicePump(engine::Scene& scene) : _scene(scene) {
+    ThreadLog::SetMainThread();
+    scene.AddSystem(this);
+}
+
+ServicePump::~ServicePump() {
+    ThreadLog::Flush();
+    _scene.RemoveSystem(this);
+}
+
+void ServicePump::BeginFrame(engine::Scene&) { Pump(); }
+
+void ServicePump::Pump() {
+    ThreadLog::Flush();
+    MainThread().Drain();
+}
+
+}  // namespace services
