@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/pointer_script.h"
 #include "app/screenshot.h"
+#include "app/services_setup.h"
 #include "app/window_run.h"
 #include "core/game_boot.h"
 #include "platform/audio/audio_device.h"
@@ -20,7 +21,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
 #include "platform/physics/physics_world.h"
-#include "platform/services/analytics.h"
+#include "platform/services/service_registry.h"
 #include "platform/store/prefs_store.h"
 #include "save/prefs.h"
 #include "ui/ui_controller.h"
@@ -37,7 +38,6 @@ bool OpenDataFolder(const std::filesystem::path& folder) {
         store = store::PrefsStore::OpenInMemory();
     }
     game::Prefs::Use(std::move(store));
-    services::Analytics::Use(std::make_unique<services::JsonLinesAnalytics>(folder / "analytics.jsonl"));
     return true;
 }
 
@@ -80,8 +80,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    OpenDataFolder(app::DataFolder(opt.dataDir));
+    const std::filesystem::path dataFolder = app::DataFolder(opt.dataDir);
+    OpenDataFolder(dataFolder);
     game::PrepareAssets(app::AssetsFolder());
+    app::SetUpServices(opt, dataFolder, app::AssetsFolder());
     engine::Screen::Set(opt.width, opt.height);
 
     // Only a player at a window hears the game; headless runs, tests and tools stay silent.
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
 
         if (opt.dumpScene) std::cout << scene.DumpJson() << '\n';
     }
+    services::StopServices();
     if (!opt.headless) audio::AudioDevice::CloseReal();
     if (opt.dumpPrefs) DumpPrefs();
     return status;

@@ -38,6 +38,9 @@ const char* Usage() {
            "  --screenshot FILE   at exit, write the last frame as PNG (headless too)\n"
            "  --size WxH          window or off-screen size in pixels (default 540x960)\n"
            "  --script FILE       scripted pointer: lines 'T press|move|release X Y' (game seconds, world units)\n"
+           "  --ads FILE          the simulated ad networks' settings (fill, latency, failures)\n"
+           "  --remote-config SOURCE  remote configuration: a JSON file or an http(s) address\n"
+           "  --offline           every network request fails at once\n"
            "  --dump-prefs        at exit, print every stored key as key<TAB>type<TAB>value\n"
            "  --dump-scene        at exit, print the live scene as JSON\n"
            "  --help              this text\n";
@@ -63,6 +66,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.dumpPrefs = true;
         } else if (a == "--dump-scene") {
             o.dumpScene = true;
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--ads") {
+            if (!value(o.ads)) return r;
+            if (o.ads.empty()) r.error = "--ads needs a file";
+        } else if (a == "--remote-config") {
+            if (!value(o.remoteConfig)) return r;
+            if (o.remoteConfig.empty()) r.error = "--remote-config needs a file or an http(s) address";
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

@@ -63,7 +63,7 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "services/bridge.h"
+#include "services/service_types.h"
 #include "ui/popups.h"
 #include "ui/ui_controller.h"
 
@@ -154,7 +154,7 @@ void RegisterComponentTypes() {
     r.Register<LosePopup>("LosePopup");
     r.Register<TutorialPopup>("TutorialPopup");
     // Services.
-    r.Register<Bridge>("Bridge");
+    RegisterServiceTypes();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // also across redirects; a body larger than the cap, a slow server or a cut connection is a
 // failure with its reason, never a partial success. --offline makes every request fail at once.
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ struct HttpOptions {
     long connectTimeoutSeconds = 5;
     long totalTimeoutSeconds = 30;
     size_t maxBytes = 16u << 20;
+    const std::atomic<bool>* cancel = nullptr;  // set: the transfer stops as soon as it reads true
 };
 
 struct HttpResult {

@@ -1,5 +1,6 @@
 #include "platform/services/service_pump.h"
 
+#include "platform/services/service_time.h"
 #include "platform/services/thread_log.h"
 
 namespace services {
@@ -19,7 +20,10 @@ ServicePump::~ServicePump() {
     _scene.RemoveSystem(this);
 }
 
-void ServicePump::BeginFrame(engine::Scene&) { Pump(); }
+void ServicePump::BeginFrame(engine::Scene& scene) {
+    ServiceTime::AdvanceTo(scene.GetClock().realTime);
+    Pump();
+}
 
 void ServicePump::Pump() {
     ThreadLog::Flush();

@@ -13,6 +13,7 @@
 #include "platform/services/push_messaging.h"
 #include "platform/services/remote_config.h"
 #include "platform/services/revenue_tracker.h"
+#include "platform/services/service_registry.h"
 #include "platform/services/social_sdk.h"
 
 namespace services {
@@ -75,6 +76,15 @@ SocialSdk& SocialSdk::Get() {
     return GetOr<SocialSdk>([] { return std::make_unique<LocalSocialSdk>(); });
 }
 void SocialSdk::Use(std::unique_ptr<SocialSdk> sdk) { Put(std::move(sdk)); }
+
+void StopServices() {
+    Slot<SocialSdk>().reset();
+    Slot<PushMessaging>().reset();
+    Slot<RemoteConfig>().reset();
+    Slot<BackupAdNetwork>().reset();
+    Slot<PrimaryAdNetwork>().reset();
+    Slot<RevenueTracker>().reset();
+}
 
 AdPresenter* AdPresenter::Current() { return Presenter(); }
 void AdPresenter::Set(AdPresenter* presenter) { Presenter() = presenter; }

@@ -1,27 +1,34 @@
 #include "platform/services/timer_thread.h"
 
+#include <chrono>
+
+#include "platform/services/service_time.h"
+
 namespace services {
 
-TimerThread::TimerThread() : _thread([this] { Run(); }) {}
+TimerThread::TimerThread() {
+    _thread = std::thread([this] { Run(); });
+    ServiceTime::Register(this);
+}
 
 TimerThread::~TimerThread() { Stop(); }
 
 void TimerThread::Stop() {
-    std::multimap<std::chrono::steady_clock::time_point, Action> dropped;
+    ServiceTime::Unregister(this);
+    std::multimap<double, Action> dropped;
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
         dropped.swap(_due);
     }
     _wake.notify_all();
+    _stepped.notify_all();
     if (_thread.joinable()) _thread.join();
 }
 
 void TimerThread::After(double seconds, Action action) {
     if (!action) return;
-    auto at = std::chrono::steady_clock::now() +
-              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                  std::chrono::duration<double>(seconds > 0 ? seconds : 0));
+    double at = ServiceTime::Now() + (seconds > 0 ? seconds : 0);
     {
         std::lock_guard lock(_mutex);
         if (_stopping) return;
@@ -30,24 +37,45 @@ void TimerThread::After(double seconds, Action action) {
     _wake.notify_all();
 }
 
+void TimerThread::StepTo(double now) {
+    std::unique_lock lock(_mutex);
+    if (_stopping) return;
+    _stepTarget = now;
+    long asked = ++_stepAsked;
+    _wake.notify_all();
+    _stepped.wait(lock, [&] { return _stepDone >= asked || _stopping; });
+}
+
 void TimerThread::Run() {
     std::unique_lock lock(_mutex);
     while (!_stopping) {
-        if (_due.empty()) {
-            _wake.wait(lock);
-            continue;
-        }
+        const bool driven = ServiceTime::Driven();
+        double now = driven ? _stepTarget : ServiceTime::Now();
         auto first = _due.begin();
-        if (first->first > std::chrono::steady_clock::now()) {
-            _wake.wait_until(lock, first->first);
+        if (first != _due.end() && first->first <= now) {
+            Action action = std::move(first->second);
+            _due.erase(first);
+            lock.unlock();
+            action();
+            lock.lock();
             continue;
         }
-        Action action = std::move(first->second);
-        _due.erase(first);
-        lock.unlock();
-        action();
-        lock.lock();
+        if (driven) {
+            if (_stepDone < _stepAsked) {
+                _stepDone = _stepAsked;
+                _stepped.notify_all();
+            }
+            // A bounded wait: the clock may switch to live while nothing is stepped.
+            _wake.wait_for(lock, std::chrono::milliseconds(50));
+        } else if (first == _due.end()) {
+            _wake.wait_for(lock, std::chrono::milliseconds(50));
+        } else {
+            double left = first->first - now;
+            _wake.wait_for(lock, std::chrono::duration<double>(std::min(left, 0.05)));
+        }
     }
+    _stepDone = _stepAsked;
+    _stepped.notify_all();
 }
 
 }  // namespace services

@@ -1,8 +1,8 @@
 #pragma once
-// One worker thread that runs actions after a delay: how the local services answer late and on
-// another thread, as the real SDKs do. Destroying it drops what has not run yet and joins.
+// One worker thread that runs actions after a delay on the services' clock: how the local
+// services answer late and on another thread, as the real SDKs do. Stop (or destruction) drops
+// what has not run yet and joins.
 
-#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -27,13 +27,19 @@ public:
     void Stop();
 
 private:
+    friend class ServiceTime;
+    // Driven clock: runs everything due by `now` (also what those actions schedule for then) and
+    // returns once it has.
+    void StepTo(double now);
     void Run();
 
     std::mutex _mutex;
-    std::condition_variable _wake;
-    // Keyed by due time, then by arrival, so equal times keep their order.
-    std::multimap<std::chrono::steady_clock::time_point, Action> _due;
+    std::condition_variable _wake, _stepped;
+    // Keyed by due time on the services' clock, then by arrival, so equal times keep their order.
+    std::multimap<double, Action> _due;
     bool _stopping = false;
+    double _stepTarget = -1;
+    long _stepAsked = 0, _stepDone = 0;
     std::thread _thread;
 };
 
