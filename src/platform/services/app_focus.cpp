@@ -12,8 +12,8 @@ struct Listeners {
     std::map<int, AppFocus::Listener> all;
 };
 Listeners& State() {
-    static Listeners s;
-    return s;
+    static Listeners* s = new Listeners;  // never destroyed: services unsubscribe during exit
+    return *s;
 }
 }  // namespace
 

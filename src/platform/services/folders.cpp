@@ -9,8 +9,8 @@ struct State {
     std::filesystem::path data;
 };
 State& Get() {
-    static State s;
-    return s;
+    static State* s = new State;  // never destroyed: downloads may ask during exit
+    return *s;
 }
 }  // namespace
 

@@ -6,8 +6,8 @@
 namespace services {
 
 MainThreadQueue& MainThread() {
-    static MainThreadQueue queue;
-    return queue;
+    static MainThreadQueue* queue = new MainThreadQueue;  // never destroyed: services post during exit
+    return *queue;
 }
 
 ServicePump::ServicePump(engine::Scene& scene) : _scene(scene) {

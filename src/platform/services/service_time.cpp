@@ -16,9 +16,10 @@ struct State {
     std::vector<TimerThread*> timers;
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
+// Never destroyed: service threads that end during the program's exit still reach it.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 }  // namespace
 

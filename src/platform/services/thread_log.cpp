@@ -15,8 +15,8 @@ struct Held {
     std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
 };
 Held& State() {
-    static Held held;
-    return held;
+    static Held* held = new Held;  // never destroyed: service threads may log during exit
+    return *held;
 }
 }  // namespace
 
