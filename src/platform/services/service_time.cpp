@@ -23,7 +23,11 @@ State& S() {
 }
 }  // namespace
 
-void ServiceTime::SetDriven(bool driven) { S().driven = driven; }
+void ServiceTime::SetDriven(bool driven) {
+    // A driven clock starts at zero with the scene that drives it.
+    if (driven) S().drivenNow = 0;
+    S().driven = driven;
+}
 bool ServiceTime::Driven() { return S().driven; }
 
 double ServiceTime::Now() {
