@@ -7,6 +7,7 @@
 #include "platform/services/folders.h"
 #include "platform/services/http_client.h"
 #include "platform/services/link_opener.h"
+#include "platform/services/video_decoder.h"
 #include "platform/services/video_player.h"
 #include "platform/store/json_record.h"
 #include "platform/tween/tween_system.h"
@@ -110,7 +111,9 @@ engine::Routine QVcrossinstall::DownloadVideo(AdsInfor adsInfor, int index) {
     options.connectTimeoutSeconds = 10;
     options.totalTimeoutSeconds = 120;
     options.maxBytes = MaxClipBytes;
-    _downloads.push_back(std::make_unique<services::FileDownload>(adsInfor.videoUrl, GetCachePath(adsInfor), options));
+    // A file that does not play (an error page, a damaged clip) is not kept as the game's clip.
+    _downloads.push_back(std::make_unique<services::FileDownload>(adsInfor.videoUrl, GetCachePath(adsInfor), options,
+                                                                  &services::CheckPlayableVideo));
     services::FileDownload* download = _downloads.back().get();
     engine::Log::Info("Downloading!" + adsInfor.videoUrl);
     co_await engine::WaitUntil([download] { return download->Done(); });

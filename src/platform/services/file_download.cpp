@@ -4,8 +4,8 @@
 
 namespace services {
 
-FileDownload::FileDownload(std::string url, std::filesystem::path target, HttpOptions options)
-    : _target(std::move(target)) {
+FileDownload::FileDownload(std::string url, std::filesystem::path target, HttpOptions options, Check check)
+    : _target(std::move(target)), _check(std::move(check)) {
     options.cancel = &_cancel;
     _thread = std::thread([this, url = std::move(url), options] { Run(url, options); });
 }
@@ -29,6 +29,7 @@ void FileDownload::Run(std::string url, HttpOptions options) {
             out.close();
             if (!out) _error = "cannot write " + part.filename().string();
         }
+        if (_error.empty() && _check) _error = _check(part);
         if (_error.empty()) {
             std::filesystem::rename(part, _target, ec);
             if (ec) _error = "cannot rename to " + _target.filename().string() + ": " + ec.message();

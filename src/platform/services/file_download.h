@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,7 +16,11 @@ namespace services {
 
 class FileDownload {
 public:
-    FileDownload(std::string url, std::filesystem::path target, HttpOptions options);
+    // Looks at the complete temporary file before it takes the target's name: empty when it is
+    // good, else why not (the file is then removed).
+    using Check = std::function<std::string(const std::filesystem::path&)>;
+
+    FileDownload(std::string url, std::filesystem::path target, HttpOptions options, Check check = {});
     // Asks a running transfer to stop and waits for its thread.
     ~FileDownload();
     FileDownload(const FileDownload&) = delete;
@@ -30,6 +35,7 @@ private:
     void Run(std::string url, HttpOptions options);
 
     const std::filesystem::path _target;
+    const Check _check;
     std::string _error;
     std::atomic<bool> _cancel{false};
     std::atomic<bool> _done{false};

@@ -38,6 +38,32 @@ constexpr int MaxSide = 4096;
 
 }  // namespace
 
+std::string CheckPlayableVideo(const std::filesystem::path& file) {
+    Playback p;
+    if (!p.packet || !p.frame) return "out of memory";
+    int rc = avformat_open_input(&p.format, file.string().c_str(), nullptr, nullptr);
+    if (rc < 0) return "not a video file: " + AvError(rc);
+    if ((rc = avformat_find_stream_info(p.format, nullptr)) < 0) return "no stream information: " + AvError(rc);
+    const AVCodec* decoder = nullptr;
+    int stream = av_find_best_stream(p.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (stream < 0 || !decoder) return "no video stream";
+    p.codec = avcodec_alloc_context3(decoder);
+    if (!p.codec || avcodec_parameters_to_context(p.codec, p.format->streams[stream]->codecpar) < 0)
+        return "bad codec parameters";
+    if (avcodec_open2(p.codec, decoder, nullptr) < 0) return "cannot decode";
+    if (p.codec->width <= 0 || p.codec->height <= 0 || p.codec->width > MaxSide || p.codec->height > MaxSide)
+        return "unusable frame size";
+    for (int packets = 0; packets < 256 && av_read_frame(p.format, p.packet) >= 0; ++packets) {
+        bool mine = p.packet->stream_index == stream;
+        if (mine) avcodec_send_packet(p.codec, p.packet);
+        av_packet_unref(p.packet);
+        if (mine && avcodec_receive_frame(p.codec, p.frame) >= 0) return {};
+    }
+    avcodec_send_packet(p.codec, nullptr);
+    if (avcodec_receive_frame(p.codec, p.frame) >= 0) return {};
+    return "no frame could be decoded";
+}
+
 VideoDecoder::VideoDecoder(std::filesystem::path file, std::shared_ptr<render::FrameSlot> slot, bool loop, int maxWidth)
     : _file(std::move(file)), _slot(std::move(slot)), _loop(loop), _maxWidth(maxWidth > 0 ? maxWidth : 480) {
     _thread = std::thread([this] { Run(); });

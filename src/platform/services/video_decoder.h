@@ -15,6 +15,9 @@
 
 namespace services {
 
+// Empty when the file holds a video stream of which a frame decodes; else why not.
+std::string CheckPlayableVideo(const std::filesystem::path& file);
+
 class VideoDecoder {
 public:
     VideoDecoder(std::filesystem::path file, std::shared_ptr<render::FrameSlot> slot, bool loop, int maxWidth = 480);
