@@ -14,6 +14,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/services/app_focus.h"
 
 namespace app {
 namespace {
@@ -194,6 +195,7 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
     render::SceneRenderer sceneRenderer;
 
     bool running = true;
+    bool focusLost = false;
     double last = Seconds();
     float frameMs = 0;
     while (running) {
@@ -201,6 +203,14 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
                 running = false;
+            } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                                     e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+                // The window's focus is the app's foreground state; the focus a new window gets is
+                // no return to the app, so only a gain after a loss reports the foreground.
+                bool gained = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                if (!gained || focusLost)
+                    services::AppFocus::Report(gained ? services::AppState::Foreground : services::AppState::Background);
+                focusLost = !gained;
             } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 // The camera's aspect follows the screen size, so this is all a resize needs.
                 window.UpdateScreenSize();
