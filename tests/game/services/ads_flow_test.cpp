@@ -51,6 +51,7 @@ TEST_F(AdsFlowTest, AnInterstitialShowsAtMostOncePerIntervalOnTheGameClock) {
     Advance(0.1f);
     ASSERT_TRUE(Overlay().Presenting());
     EXPECT_TRUE(scene->FindObject("CloseAdButton"));
+    Shot("interstitial_overlay");
     Advance(5.5f);  // the countdown runs out
     EXPECT_FALSE(Overlay().Presenting());
     EXPECT_EQ(Count(analytics->events, "Interstitial_Watched"), 1);
@@ -139,6 +140,7 @@ TEST_F(AdsFlowTest, ARewardComesOnlyWhenTheAdRunsToItsEnd) {
     Advance(4.0f);
     EXPECT_TRUE(Overlay().Presenting());
     EXPECT_EQ(rewards, 0) << "not while it plays";
+    Shot("rewarded_overlay");
     Advance(4.5f);
     EXPECT_FALSE(Overlay().Presenting());
     EXPECT_EQ(rewards, 1);

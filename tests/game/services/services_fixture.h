@@ -13,6 +13,9 @@
 #include "game/game_fixture.h"
 #include "platform/engine/scene.h"
 #include "platform/input/pointer_input.h"
+#include "platform/render/png_writer.h"
+#include "platform/render/renderer.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/services/ad_network_settings.h"
 #include "platform/services/analytics.h"
 #include "platform/services/folders.h"
@@ -122,6 +125,17 @@ protected:
         Advance(FrameTime);
         pointer.Release(screen);
         Advance(FrameTime);
+    }
+
+    // With DD_SHOT_DIR set, the frame as it stands goes there as NAME.png, to look at.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("DD_SHOT_DIR");
+        if (!dir) return;
+        auto renderer = render::Renderer::CreateOffscreen(540, 960);
+        if (!renderer) return;
+        render::SceneRenderer drawer;
+        drawer.Draw(*scene, *renderer);
+        render::WritePng(std::string(dir) + "/" + name + ".png", renderer->CaptureRgba());
     }
 
     services::AdNetworkSettings settings;
