@@ -27,7 +27,7 @@ struct NetworkSettings {
     double callbackSeconds = 0.02;  // opened, paid, closed and the like
     bool initFails = false;
     bool supported = true;
-    std::string failureMessage = "No fill";
+    std::string failureMessage = "No fill.";
     std::string currency = "USD";
     std::vector<AdapterStatus> adapters;
     FormatSettings appOpen, banner, interstitial, rewarded;
