@@ -30,6 +30,7 @@ const PrimaryAdSettings& PrimaryAdSettings::Settings() {
     return *primarySettings;
 }
 void PrimaryAdSettings::Reload() { primarySettings.reset(); }
+void PrimaryAdSettings::Use(const PrimaryAdSettings& settings) { primarySettings = settings; }
 
 const BackupAdSettings& BackupAdSettings::Settings() {
     if (!backupSettings) backupSettings = LoadAsset<BackupAdSettings>("BackupAdSettings");

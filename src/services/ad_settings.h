@@ -31,8 +31,10 @@ struct PrimaryAdSettings {
 
     // Loaded on first use and cached.
     static const PrimaryAdSettings& Settings();
-    // Forgets the cached asset (tests that change it on disk).
+    // Forgets the cached asset, so the next use reads it again.
     static void Reload();
+    // Stands in for the asset until Reload (tools and tests that try other values).
+    static void Use(const PrimaryAdSettings& settings);
 };
 
 struct BackupAdSettings {

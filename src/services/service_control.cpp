@@ -18,12 +18,6 @@ namespace game {
 
 using services::ThreadLog;
 
-void ServiceControl::Poster::operator()(std::function<void(ServiceControl&)> action) const {
-    queue->Enqueue([self = self, action = std::move(action)] {
-        if (ServiceControl* s = self.Get()) action(*s);
-    });
-}
-
 void ServiceControl::Awake() { services::ServicePump::Of(GetScene()); }
 
 void ServiceControl::Start() {

@@ -11,6 +11,7 @@
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/push_messaging.h"
 #include "platform/services/task_result.h"
+#include "services/main_thread_poster.h"
 
 namespace game {
 
@@ -38,11 +39,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Poster {
-        std::shared_ptr<services::MainThreadQueue> queue;
-        engine::Ref<ServiceControl> self;
-        void operator()(std::function<void(ServiceControl&)> action) const;
-    };
+    using Poster = MainThreadPoster<ServiceControl>;
     Poster MakePoster() { return {ExecuteOnMainThread, engine::Ref<ServiceControl>(this)}; }
 
     void FetchComplete(const services::TaskResult& fetchTask);

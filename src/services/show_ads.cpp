@@ -14,19 +14,13 @@ namespace game {
 
 using services::ThreadLog;
 
-void ShowAds::Poster::operator()(std::function<void(ShowAds&)> action) const {
-    queue->Enqueue([self = self, action = std::move(action)] {
-        if (ShowAds* s = self.Get()) action(*s);
-    });
-}
-
 void ShowAds::Poster::Execute(std::function<void(ShowAds&)> action) const {
     services::PrimaryAdNetwork::Get().Executor().Execute([self = self, action = std::move(action)] {
         if (ShowAds* s = self.Get()) action(*s);
     });
 }
 
-ShowAds::Poster ShowAds::MakePoster() { return Poster{ExecuteOnMainThread, engine::Ref<ShowAds>(this)}; }
+ShowAds::Poster ShowAds::MakePoster() { return Poster{{ExecuteOnMainThread, engine::Ref<ShowAds>(this)}}; }
 
 ShowAds* ShowAds::Instance() {
     // Not looked up in the scene when unset: the scene is not global, and only a live one counts.

@@ -17,6 +17,7 @@
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/primary_ad_network.h"
 #include "services/ad_settings.h"
+#include "services/main_thread_poster.h"
 #include "services/reward_event.h"
 
 namespace game {
@@ -75,10 +76,7 @@ private:
 
     // Made on the main thread and handed to the networks' handlers: runs an action on this
     // component in its next drain (or through the network's executor), if it still exists then.
-    struct Poster {
-        std::shared_ptr<services::MainThreadQueue> queue;
-        engine::Ref<ShowAds> self;
-        void operator()(std::function<void(ShowAds&)> action) const;
+    struct Poster : MainThreadPoster<ShowAds> {
         void Execute(std::function<void(ShowAds&)> action) const;
     };
     Poster MakePoster();

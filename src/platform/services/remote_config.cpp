@@ -32,8 +32,8 @@ ConfigDocument ParseConfigDocument(const std::string& text) {
     return doc;
 }
 
-LocalRemoteConfig::LocalRemoteConfig(std::string source, double latencySeconds)
-    : _source(std::move(source)), _latency(latencySeconds) {}
+LocalRemoteConfig::LocalRemoteConfig(std::string source, double latencySeconds, double throttleSeconds)
+    : _source(std::move(source)), _latency(latencySeconds), _throttle(throttleSeconds) {}
 
 LocalRemoteConfig::~LocalRemoteConfig() { _worker.Stop(); }
 
@@ -77,6 +77,23 @@ void LocalRemoteConfig::FetchAsync(double, TaskCallback done) {
         _info.lastFetchStatus = LastFetchStatus::Pending;
     }
     _worker.After(_latency, [this, done] {
+        const auto now = std::chrono::system_clock::now();
+        bool throttled = false;
+        {
+            std::lock_guard lock(_mutex);
+            auto end = _lastGoodFetch + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                            std::chrono::duration<double>(_throttle));
+            throttled = _throttle > 0 && _hasFetched && now < end;
+            if (throttled) {
+                _info.lastFetchStatus = LastFetchStatus::Failure;
+                _info.lastFetchFailureReason = FetchFailureReason::Throttled;
+                _info.throttledEndTime = end;
+            }
+        }
+        if (throttled) {
+            if (done) done(TaskResult::Fault({"remote configuration: throttled", std::nullopt}));
+            return;
+        }
         Values values;
         std::string error = Load(values);
         {
@@ -84,6 +101,7 @@ void LocalRemoteConfig::FetchAsync(double, TaskCallback done) {
             if (error.empty()) {
                 _fetched = std::move(values);
                 _hasFetched = true;
+                _lastGoodFetch = now;
                 _info.lastFetchStatus = LastFetchStatus::Success;
             } else {
                 _info.lastFetchStatus = LastFetchStatus::Failure;

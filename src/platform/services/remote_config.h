@@ -51,8 +51,9 @@ ConfigDocument ParseConfigDocument(const std::string& text);
 
 class LocalRemoteConfig : public RemoteConfig {
 public:
-    // `source`: a file path or an http(s) address.
-    explicit LocalRemoteConfig(std::string source, double latencySeconds = 0.05);
+    // `source`: a file path or an http(s) address. With throttleSeconds above 0, a fetch sooner
+    // than that after the last good one is refused as throttled, as a real service does.
+    explicit LocalRemoteConfig(std::string source, double latencySeconds = 0.05, double throttleSeconds = 0);
     ~LocalRemoteConfig() override;
 
     void SetDefaultsAsync(const Values& defaults, TaskCallback done) override;
@@ -67,6 +68,8 @@ private:
 
     const std::string _source;
     const double _latency;
+    const double _throttle;
+    std::chrono::system_clock::time_point _lastGoodFetch{};
     mutable std::mutex _mutex;
     Values _defaults, _fetched, _active;
     bool _hasFetched = false;

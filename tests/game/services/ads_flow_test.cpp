@@ -114,6 +114,35 @@ TEST_F(AdsFlowTest, WithThePrimaryNetworkFillingNothingTheSecondServes) {
     EXPECT_GE(IndexOf("Backup rewarded ad completed: Rewarded_Android"), 0);
 }
 
+TEST_F(AdsFlowTest, ASkippedSecondNetworkRewardedAdGrantsNothingButReloadsAndRestartsTheInterval) {
+    settings.primary.rewarded.fill = 0;
+    Launch();
+    Advance(31.0f);
+    int rewards = 0;
+    Bridge_().ShowReward([&] { ++rewards; });
+    Advance(1.0f);
+    ASSERT_TRUE(Overlay().Presenting());
+    Tap(*scene->FindObject("CloseAdButton"));
+    Advance(1.0f);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(TimesOf("Ad Loaded: Rewarded_Android").size(), 2u) << "reloaded";
+    Bridge_().ShowInterstitial(InterstitialPosition::BackButtonClick);
+    Advance(0.1f);
+    EXPECT_FALSE(Overlay().Presenting()) << "the interval restarted when the ad ended";
+}
+
+TEST_F(AdsFlowTest, WithTheInspectorOnTheTestDeviceIsRegisteredAndTheInspectorOpens) {
+    PrimaryAdSettings withInspector = PrimaryAdSettings::Settings();
+    withInspector.showAdInspector = true;
+    PrimaryAdSettings::Use(withInspector);
+    Launch();
+    Advance(1.0f);
+    PrimaryAdSettings::Reload();
+    EXPECT_EQ(primaryNetwork->Configuration().testDeviceIds,
+              (std::vector<std::string>{"SIMULATOR", withInspector.testDeviceId}));
+    ExpectInOrder({"Initialization complete.", "Loading the rewarded ad.", "Opening Ad inspector.", "Ad inspector opened successfully."});
+}
+
 TEST_F(AdsFlowTest, AFailedInterstitialLoadIsRetriedWithTheGrowingDelay) {
     settings.primary.interstitial.failFirst = 4;
     Launch();

@@ -106,3 +106,27 @@ TEST_F(RemoteServicesTest, WithoutTheDependenciesMessagingStaysOffButTheConfigur
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(RemoteServicesTest, AThrottledFetchLogsWhenItEndsAndAppliesNothing) {
+    WriteConfig(R"({"adduration": "20"})");
+    Launch();
+    services::RemoteConfig::Use(std::make_unique<services::LocalRemoteConfig>((data / "remote_config.json").string(), 0.05, 3600));
+    ServiceControl::Instance()->FetchData();
+    Advance(0.5f);
+    EXPECT_EQ(GlobalVariable::timerad, 20);
+    WriteConfig(R"({"adduration": "7"})");
+    timeline.clear();
+    ServiceControl::Instance()->FetchData();
+    Advance(0.5f);
+    ExpectInOrder({"Fetching data...", "Fetch encountered an error."});
+    bool throttledLine = false;
+    for (auto& [t, l] : timeline) throttledLine = throttledLine || l.rfind("Fetch throttled until ", 0) == 0;
+    EXPECT_TRUE(throttledLine);
+    EXPECT_EQ(GlobalVariable::timerad, 20);
+}
+
+}  // namespace
+}  // namespace game::test
