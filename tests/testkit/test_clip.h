@@ -1,5 +1,5 @@
 #pragma once
-// Encodes a short test clip with libavcodec (MPEG-4 part 2 in an MP4 file): a solid colour with
+// Encodes a short test clip with libavcodec (MPEG-4 Visual in an MP4 file): a solid colour with
 // a white bar moving across it, so a decoded frame is easy to recognise in a screenshot.
 
 #include <string>
