@@ -12,6 +12,7 @@
 #include "app/pointer_script.h"
 #include "app/scene_fields_dump.h"
 #include "app/screenshot.h"
+#include "app/services_setup.h"
 #include "app/window_run.h"
 #include "audio/audio_dump.h"
 #include "audio/sound_manager.h"
@@ -24,7 +25,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
 #include "platform/physics/physics_world.h"
-#include "platform/services/analytics.h"
+#include "platform/services/service_registry.h"
 #include "platform/store/prefs_store.h"
 #include "save/prefs.h"
 #include "ui/image_capturing.h"
@@ -42,7 +43,6 @@ bool OpenDataFolder(const std::filesystem::path& folder) {
         store = store::PrefsStore::OpenInMemory();
     }
     game::Prefs::Use(std::move(store));
-    services::Analytics::Use(std::make_unique<services::JsonLinesAnalytics>(folder / "analytics.jsonl"));
     return true;
 }
 
@@ -72,8 +72,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    OpenDataFolder(app::DataFolder(opt.dataDir));
+    const std::filesystem::path dataFolder = app::DataFolder(opt.dataDir);
+    OpenDataFolder(dataFolder);
     game::PrepareAssets(app::AssetsFolder());
+    app::SetUpServices(opt, dataFolder, app::AssetsFolder());
     engine::Screen::Set(opt.width, opt.height);
 
     // Only a player at a window hears the game; headless runs, tests and tools stay silent.
@@ -112,6 +114,7 @@ int main(int argc, char** argv) {
         if (opt.dumpAudio) std::cout << game::AudioDumpJson(game::SoundManager::Instance) << '\n';
         if (opt.dumpSceneFields) std::cout << app::DumpSceneFields(scene) << '\n';
     }
+    services::StopServices();
     if (!opt.headless) audio::AudioDevice::CloseReal();
     if (opt.dumpPrefs) DumpPrefs();
     return status;

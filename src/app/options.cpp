@@ -39,6 +39,9 @@ const char* Usage() {
            "  --size WxH          window or off-screen size in pixels (default 540x960)\n"
            "  --script FILE       scripted input: 'T press|move|release X Y' (game seconds, world units),\n"
            "                      'T tap NAME' (a button or object by name), 'T key NAME' (Escape, F11)\n"
+           "  --ads FILE          the simulated ad networks' settings (fill, latency, failures)\n"
+           "  --remote-config SOURCE  remote configuration: a JSON file or an http(s) address\n"
+           "  --offline           every network request fails at once\n"
            "  --dump-prefs        at exit, print every stored key as key<TAB>type<TAB>value\n"
            "  --dump-scene        at exit, print the live scene as JSON\n"
            "  --dump-audio        at exit, print what played (game time, clip, volume) and the music state as JSON\n"
@@ -70,6 +73,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.dumpAudio = true;
         } else if (a == "--dump-scene-fields") {
             o.dumpSceneFields = true;
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--ads") {
+            if (!value(o.ads)) return r;
+            if (o.ads.empty()) r.error = "--ads needs a file";
+        } else if (a == "--remote-config") {
+            if (!value(o.remoteConfig)) return r;
+            if (o.remoteConfig.empty()) r.error = "--remote-config needs a file or an http(s) address";
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

@@ -20,6 +20,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/services/app_focus.h"
 #include "platform/ui/ui_events.h"
 #include "ui/link_opener.h"
 #include "ui/share_panel.h"
@@ -275,6 +276,7 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
     };
 
     bool running = true;
+    bool focusLost = false;
     double last = Seconds();
     float frameMs = 0;
     while (running) {
@@ -289,11 +291,21 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
                         Refit();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // The window's focus is the app's foreground state (the ads' app-open rule).
+                        services::AppFocus::Report(services::AppState::Background);
+                        focusLost = true;
+                        pause.Set(true);
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
                         pause.Set(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        // The focus a new window gets is no return to the app: only a gain after a loss.
+                        if (focusLost) services::AppFocus::Report(services::AppState::Foreground);
+                        focusLost = false;
+                        if (!window.Minimized()) pause.Set(false);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                         if (!window.Minimized()) pause.Set(false);

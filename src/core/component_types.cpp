@@ -62,7 +62,7 @@
 #include "platform/physics/register_components.h"
 #include "platform/render/register_components.h"
 #include "platform/ui/register_components.h"
-#include "services/bridge.h"
+#include "services/service_types.h"
 #include "ui/ui_component_types.h"
 
 namespace game {
@@ -147,7 +147,7 @@ void RegisterComponentTypes() {
     // Screens.
     RegisterUiComponentTypes();
     // Services.
-    r.Register<Bridge>("Bridge");
+    RegisterServiceTypes();
 }
 
 }  // namespace game

@@ -1,10 +1,16 @@
 #include "services/bridge.h"
 
+#include <memory>
+
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/render/shape_renderer.h"
 #include "platform/services/analytics.h"
-#include "services/interim_reward.h"
-#include "ui/link_opener.h"
+#include "platform/services/link_opener.h"
+#include "platform/services/service_pump.h"
+#include "services/qv_crossinstall.h"
+#include "services/reward_event.h"
+#include "services/show_ads.h"
 
 namespace game {
 
@@ -17,6 +23,7 @@ std::string Bridge::LevelTag(int lv) {
 }
 
 void Bridge::Awake() {
+    services::ServicePump::Of(GetScene());
     if (instance && instance != this) {
         GetScene().Destroy(&GetObject());
         return;
@@ -28,24 +35,45 @@ void Bridge::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Bridge::Drain(std::deque<Action>& queue) {
-    // Actions queued while draining still run this frame.
-    while (!queue.empty()) {
-        Action a = std::move(queue.front());
-        queue.pop_front();
-        if (a) a();
-    }
+void Bridge::Update() {
+    ExecuteOnMainThread.Drain();
+    QueueAnalyticsLogEvent.Drain();
 }
 
-void Bridge::Update() {
-    Drain(ExecuteOnMainThread);
-    Drain(QueueAnalyticsLogEvent);
+void Bridge::ShowReward(std::function<void()> e) {
+    engine::Log::Info("ShowReward");
+    auto reward = std::make_shared<RewardEvent>();
+    // The listener only queues: `e` runs in this bridge's drain, never inside an ad's callback.
+    reward->AddListener([self = engine::Ref<Bridge>(this), e] {
+        if (Bridge* b = self.Get()) b->ExecuteOnMainThread.Enqueue(e);
+    });
+    if (ShowAds* ads = ShowAds::Instance()) ads->ShowRewardedAd(reward);
+}
+
+void Bridge::ShowInterstitial(InterstitialPosition showAtPosition) {
+    engine::Log::Info(std::string("ShowInterstitial: ") + ToString(showAtPosition));
+    if (ShowAds* ads = ShowAds::Instance()) ads->ShowInterstitialAd();
+}
+
+void Bridge::ShowInterstitial() {
+    engine::Log::Info("ShowInterstitial");
+    if (ShowAds* ads = ShowAds::Instance()) ads->ShowInterstitialAd();
+}
+
+void Bridge::ShowBanner() {
+    engine::Log::Info("Show Banner");
+    if (ShowAds* ads = ShowAds::Instance()) ads->ShowBannerAd();
+}
+
+void Bridge::HideBanner() {
+    engine::Log::Info("Hide Banner");
+    if (ShowAds* ads = ShowAds::Instance()) ads->HideBannerAd();
 }
 
 void Bridge::SendEventLoadLevel(int lv) {
     std::string tag = LevelTag(lv);
     engine::Log::Info("Load Level " + tag);
-    QueueAnalyticsLogEvent.push_back([tag] {
+    QueueAnalyticsLogEvent.Enqueue([tag] {
         services::Analytics::Get().LogEvent("LevelLoaded_" + tag);
         engine::Log::Info("Done SendEventLoadLevel " + tag);
     });
@@ -58,29 +86,35 @@ void Bridge::SendEventFailLevel(int lv) { engine::Log::Info("Fail " + LevelTag(l
 void Bridge::SendEventWatchHintLevel(int lv) {
     std::string tag = LevelTag(lv);
     engine::Log::Info("Watch Hint " + tag);
-    QueueAnalyticsLogEvent.push_back([tag] {
+    QueueAnalyticsLogEvent.Enqueue([tag] {
         services::Analytics::Get().LogEvent("Hint_" + tag);
         engine::Log::Info("Done SendEventHint " + tag);
     });
 }
 
-void Bridge::ShowInterstitial(InterstitialPosition showAtPosition) {
-    engine::Log::Info(std::string("ShowInterstitial: ") + ToString(showAtPosition));
+// Opened as they stand, without asking whether the network is up.
+void Bridge::OpenRate() { services::LinkOpener::Open(rateUrl); }
+void Bridge::OpenInstagram() { services::LinkOpener::Open(instagramUrl); }
+void Bridge::Facebook() { services::LinkOpener::Open(facebookUrl); }
+void Bridge::Youtube() { services::LinkOpener::Open(youtubeUrl); }
+void Bridge::Twitter() { services::LinkOpener::Open(twitterUrl); }
+void Bridge::MoreGame() { services::LinkOpener::Open(moreGameUrl); }
+
+void Bridge::ShowCrossAds(engine::Object* container, float delayShow) {
+    engine::Log::Info("ShowCrossAds");
+    g_container = container;
+    if (!container) return;
+    container->GetTransform().SetLocalScale({1, 1, 1});
+    // The container only places the panel; whatever it drew itself goes now, not at the frame's end.
+    if (auto* image = container->GetComponent<render::ShapeRenderer>()) {
+        image->SetEnabled(false);
+        GetScene().Destroy(image);
+    }
+    if (QVcrossinstall::instance) QVcrossinstall::instance->ShowCrossAds(container, delayShow);
 }
 
-}  // namespace game
-
-namespace game {
-
-void Bridge::ShowReward(std::function<void()> e) {
-    engine::Log::Info("ShowReward");
-    if (!InterimReward::instance) return;
-    engine::Ref<Bridge> self = this;
-    InterimReward::instance->Show([self, e] {
-        if (self) self->ExecuteOnMainThread.push_back(e);
-    });
+void Bridge::HideCrossAds() {
+    if (QVcrossinstall::instance) QVcrossinstall::instance->HideAds();
 }
-
-void Bridge::OpenRate() { LinkOpener::Open(StoreUrl); }
 
 }  // namespace game

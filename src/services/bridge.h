@@ -1,13 +1,14 @@
 #pragma once
-// The one facade for ads, analytics and outside links. It writes a log line for every request,
-// builds the level tag of analytics names, and moves deferred work onto the main thread.
+// The one facade for ads, analytics, outside links and the cross-promotion panel. It writes a log
+// line for every request, builds the level tag of analytics names, and moves the rewarded-ad
+// callbacks and the analytics calls onto the main thread through two queues drained each frame.
 
-#include <deque>
 #include <functional>
 #include <string>
 
 #include "core/level_state.h"
 #include "platform/engine/field_list.h"
+#include "platform/services/main_thread_queue.h"
 
 namespace game {
 
@@ -16,33 +17,50 @@ public:
     using Action = std::function<void()>;
 
     static Bridge* instance;
-    // The game's store page.
-    std::string StoreUrl = "https://play.google.com/store/apps/details?id=com.drommeldash.game";
-
-    static void Fields(engine::FieldList<Bridge>& f) { f.Add("StoreUrl", &Bridge::StoreUrl); }
 
     // "07" for 7, "10" for 10, "123" for 123.
     static std::string LevelTag(int lv);
+
+    // `e` runs on the main thread once the player has earned the reward, else never.
+    void ShowReward(std::function<void()> e);
+    void ShowInterstitial(InterstitialPosition showAtPosition);
+    void ShowInterstitial();
+    void ShowBanner();
+    void HideBanner();
 
     void SendEventLoadLevel(int lv);
     void SendEventCompleteLevel(int lv);
     void SendEventFailLevel(int lv);
     void SendEventWatchHintLevel(int lv);
-    void ShowInterstitial(InterstitialPosition showAtPosition);
-    // A rewarded video; `e` runs on the main thread once the reward is earned, never otherwise.
-    void ShowReward(std::function<void()> e);
-    void OpenRate();
 
-    std::deque<Action> ExecuteOnMainThread;
-    std::deque<Action> QueueAnalyticsLogEvent;
+    void OpenRate();
+    void OpenInstagram();
+    void Facebook();
+    void Youtube();
+    void Twitter();
+    void MoreGame();
+
+    void ShowCrossAds(engine::Object* container, float delayShow);
+    void HideCrossAds();
+
+    // Guarded: the reward may be handed over from whatever thread finishes the ad.
+    services::MainThreadQueue ExecuteOnMainThread;
+    services::MainThreadQueue QueueAnalyticsLogEvent;
+    engine::Ref<engine::Object> g_container;
+
+    // The outside pages, set in the scene.
+    std::string rateUrl, instagramUrl, facebookUrl, youtubeUrl, twitterUrl, moreGameUrl;
+
+    static void Fields(engine::FieldList<Bridge>& f) {
+        f.Add("rateUrl", &Bridge::rateUrl).Add("instagramUrl", &Bridge::instagramUrl);
+        f.Add("facebookUrl", &Bridge::facebookUrl).Add("youtubeUrl", &Bridge::youtubeUrl);
+        f.Add("twitterUrl", &Bridge::twitterUrl).Add("moreGameUrl", &Bridge::moreGameUrl);
+    }
 
 protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-
-private:
-    static void Drain(std::deque<Action>& queue);
 };
 
 }  // namespace game

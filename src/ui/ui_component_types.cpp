@@ -1,7 +1,6 @@
 #include "ui/ui_component_types.h"
 
 #include "platform/engine/registry.h"
-#include "services/interim_reward.h"
 #include "ui/base_button.h"
 #include "ui/image_capturing.h"
 #include "ui/level_cell_view.h"
@@ -27,7 +26,6 @@ void RegisterUiComponentTypes() {
     r.Register<BaseButton>("BaseButton");
     r.Register<ImageCapturing>("ImageCapturing");
     r.Register<SharePanel>("SharePanel");
-    r.Register<InterimReward>("InterimReward");
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "platform/tween/tween_system.h"
 #include "platform/ui/tween_animation.h"
 #include "save/section_settings.h"
+#include "services/ad_overlay.h"
 #include "ui/base_button.h"
 #include "ui/rate_popup.h"
 #include "ui/share_panel.h"
@@ -35,7 +36,7 @@ void UIController::Fields(engine::FieldList<UIController>& f) {
     f.Add("playButton", &UIController::playButton).Add("levelsButton", &UIController::levelsButton);
     f.Add("settingButton", &UIController::settingButton).Add("musicButton", &UIController::musicButton);
     f.Add("soundButton", &UIController::soundButton).Add("ratePopup", &UIController::ratePopup);
-    f.Add("sharePanel", &UIController::sharePanel).Add("rewardOverlay", &UIController::rewardOverlay);
+    f.Add("sharePanel", &UIController::sharePanel).Add("adOverlay", &UIController::adOverlay);
 }
 
 void UIController::Awake() {
@@ -301,9 +302,8 @@ void UIController::HandleBorderMultiScreen() {
 
 void UIController::OnBackAction() {
     if (Fading()) return;
-    if (rewardOverlay && rewardOverlay->ActiveInHierarchy()) {
-        if (auto* close = rewardOverlay->Find("CloseAdButton"))
-            if (auto* b = close->GetComponent<gui::Button>()) b->Click();
+    if (adOverlay && adOverlay->Presenting()) {
+        adOverlay->Close();
         return;
     }
     if (sharePanel && sharePanel->GetObject().ActiveSelf()) {

@@ -21,6 +21,8 @@
 
 namespace game {
 
+class AdOverlay;
+
 class UIController : public engine::Component {
 public:
     enum class State { None = 0, Play = 1 };
@@ -49,7 +51,7 @@ public:
     engine::Ref<engine::Object> playButton, levelsButton, settingButton, musicButton, soundButton;
     engine::Ref<RatePopup> ratePopup;
     engine::Ref<SharePanel> sharePanel;
-    engine::Ref<engine::Object> rewardOverlay;
+    engine::Ref<AdOverlay> adOverlay;  // the ads on screen: Esc closes one that is up
 
     static void Fields(engine::FieldList<UIController>& f);
 

@@ -44,8 +44,11 @@ void SceneRenderer::SetFrameStats(float frameMs, float physicsMs) {
 }
 
 void SceneRenderer::Draw(engine::Scene& scene, Renderer& renderer) {
+    _target = &renderer;
     Record(scene, renderer.Width(), renderer.Height());
+    _target = nullptr;
     _list.Draw(renderer, _view);
+    _videos.Sweep();
 }
 
 void SceneRenderer::Record(engine::Scene& scene, int width, int height) {
@@ -127,6 +130,16 @@ void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas, flo
                 if (p.size > 0 && p.color.a > 0) _list.Circle(p.position, 0.5f * p.size, ShapeStyle(p.color), key);
         } else if (type == typeid(gui::Picture) && canvas) {
             DrawPicture(static_cast<const gui::Picture&>(*c), object, *canvas, alpha);
+        } else if (type == typeid(VideoImage) && canvas && _target) {
+            const auto& video = static_cast<const VideoImage&>(*c);
+            SDL_Texture* texture = _videos.For(video, *_target);
+            if (!texture || video.color.a <= 0) continue;
+            // Upright on screen: the corners give the place and size, any turn is ignored.
+            const engine::Affine2 m = canvas->toScreen * object.GetTransform().WorldMatrix();
+            const engine::Vec2 a = m.Apply({-0.5f * video.size.x, 0.5f * video.size.y});
+            const engine::Vec2 b = m.Apply({0.5f * video.size.x, -0.5f * video.size.y});
+            const Rect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+            if (rect.width >= 1 && rect.height >= 1) _list.Image(texture, rect, video.color, DrawKey::Screen(SortingLayers::UI, video.order));
         } else if (type == typeid(gui::Text) && canvas) {
             const auto& text = static_cast<const gui::Text&>(*c);
             const Font* font = text.text.empty() ? nullptr : UiFont();

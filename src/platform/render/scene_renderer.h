@@ -13,6 +13,7 @@
 #include "platform/render/font.h"
 #include "platform/render/shape_painter.h"
 #include "platform/render/skeleton_drawer.h"
+#include "platform/render/video_image.h"
 
 namespace engine {
 class Object;
@@ -62,6 +63,8 @@ private:
     const Font* UiFont();
 
     DrawList _list;
+    VideoTextures _videos;
+    Renderer* _target = nullptr;  // while Draw records: where video frames are uploaded
     ShapePainter _painter;
     SkeletonDrawer _skeletons;
     Camera2D _view;

@@ -23,6 +23,7 @@ void Analytics::Use(std::unique_ptr<Analytics> analytics) {
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : _file(std::move(file)) {}
 
 void JsonLinesAnalytics::LogEvent(std::string_view name) {
+    std::lock_guard lock(_mutex);
     std::ofstream out(_file, std::ios::app);
     if (!out) {
         engine::Log::Error("ANALYTICS: cannot append to " + _file.filename().string());

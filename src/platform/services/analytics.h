@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +30,20 @@ public:
 
 private:
     std::filesystem::path _file;
+    std::mutex _mutex;
 };
 
 // Keeps the events in memory: the default until the program picks a file, and for tests.
 class MemoryAnalytics : public Analytics {
 public:
-    void LogEvent(std::string_view name) override { events.emplace_back(name); }
+    void LogEvent(std::string_view name) override {
+        std::lock_guard lock(_mutex);
+        events.emplace_back(name);
+    }
     std::vector<std::string> events;
+
+private:
+    std::mutex _mutex;
 };
 
 }  // namespace services

@@ -15,6 +15,10 @@ namespace {
 
 class PlayFlowTest : public ScreensFixture {
 protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        InstallServices();
+    }
     // Level 1 running on the play screen, as the first launch leaves it.
     void StartInLevelOne() {
         Boot();
@@ -143,6 +147,7 @@ TEST_F(PlayFlowTest, ReplayHintAndSkipEachRunTheirRewardFlow) {
 
 TEST_F(PlayFlowTest, AClosedVideoGrantsNothing) {
     StartInLevelOne();
+    Advance(1.0f);  // the networks have started and loaded their rewarded video
     log.Clear();
     Tap("ReplayButton");
     Advance(0.5f);

@@ -4,14 +4,15 @@
 
 #include <string>
 
-#include "game/game_fixture.h"
+#include "game/services/services_fixture.h"
 #include "game/run_until.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/ui_events.h"
 
 namespace game::test {
 
-class ScreensFixture : public GameFixture {
+// On the local services (their driven clock), so rewarded videos and interstitials run as in the game.
+class ScreensFixture : public ServicesFixture {
 protected:
     engine::Object* Find(const std::string& name) {
         engine::Object* found = nullptr;

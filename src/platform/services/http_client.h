@@ -1,0 +1,40 @@
+#pragma once
+// Web GET through libcurl, for the service threads (it blocks). Only http and https are spoken,
+// also across redirects; a body larger than the cap, a slow server or a cut connection is a
+// failure with its reason, never a partial success. --offline makes every request fail at once.
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace services {
+
+struct HttpOptions {
+    long connectTimeoutSeconds = 5;
+    long totalTimeoutSeconds = 30;
+    size_t maxBytes = 16u << 20;
+    const std::atomic<bool>* cancel = nullptr;  // set: the transfer stops as soon as it reads true
+};
+
+struct HttpResult {
+    bool ok = false;    // a complete 2xx answer within the cap
+    long status = 0;    // the HTTP status, 0 when no answer came
+    std::string error;  // why not ok; empty when ok
+    std::string body;
+};
+
+// True for an absolute http:// or https:// address (case-insensitive scheme) with a host.
+bool IsHttpUrl(std::string_view url);
+
+HttpResult HttpGet(const std::string& url, const HttpOptions& options = {});
+
+class Network {
+public:
+    static void SetOffline(bool offline);
+    static bool Offline();
+    // What the game asks before it opens an outside page.
+    static bool Reachable() { return !Offline(); }
+};
+
+}  // namespace services

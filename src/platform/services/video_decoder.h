@@ -1,0 +1,52 @@
+#pragma once
+// Plays a video file on a thread of its own with FFmpeg: decodes, converts each frame to RGBA
+// (scaled down to a width cap) and puts it into a frame slot at the clip's own frame rate,
+// starting over at the end when looping. A file that cannot be played is an error line once.
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/render/video_image.h"
+
+namespace services {
+
+// Empty when the file holds a video stream of which a frame decodes; else why not.
+std::string CheckPlayableVideo(const std::filesystem::path& file);
+
+class VideoDecoder {
+public:
+    VideoDecoder(std::filesystem::path file, std::shared_ptr<render::FrameSlot> slot, bool loop, int maxWidth = 480);
+    ~VideoDecoder();  // stops and joins
+    VideoDecoder(const VideoDecoder&) = delete;
+    VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    bool Finished() const { return _finished; }
+    bool Failed() const { return _failed; }
+    long FramesShown() const { return _frames; }
+    double FrameRate() const { return _fps; }
+
+private:
+    void Run();
+    bool Play();  // false on an error; true at a normal end
+    // Waits until `seconds` after the clip's start; false when asked to stop meanwhile.
+    bool WaitUntil(std::chrono::steady_clock::time_point at);
+
+    const std::filesystem::path _file;
+    const std::shared_ptr<render::FrameSlot> _slot;
+    const bool _loop;
+    const int _maxWidth;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stop = false;
+    std::atomic<bool> _finished{false}, _failed{false};
+    std::atomic<long> _frames{0};
+    std::atomic<double> _fps{0};
+    std::thread _thread;
+};
+
+}  // namespace services

@@ -1,0 +1,15 @@
+#include "services/cross_ads_panel.h"
+
+#include "services/bridge.h"
+
+namespace game {
+
+void CrossAdsEvent::ShowCrossAds() {
+    if (Bridge::instance) Bridge::instance->ShowCrossAds(container.Get(), 0.5f);
+}
+
+void CrossAdsEvent::HideCrossAds() {
+    if (Bridge::instance) Bridge::instance->HideCrossAds();
+}
+
+}  // namespace game

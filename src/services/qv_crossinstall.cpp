@@ -1,0 +1,214 @@
+#include "services/qv_crossinstall.h"
+
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/render/shape_renderer.h"
+#include "platform/render/video_image.h"
+#include "platform/services/folders.h"
+#include "platform/services/http_client.h"
+#include "platform/services/link_opener.h"
+#include "platform/services/video_decoder.h"
+#include "platform/services/video_player.h"
+#include "platform/store/json_record.h"
+#include "platform/tween/tween_system.h"
+#include "platform/ui/text.h"
+#include "save/prefs.h"
+#include "services/cross_ads_panel.h"
+
+namespace game {
+
+QVcrossinstall* QVcrossinstall::instance = nullptr;
+
+void QVcrossinstall::Awake() {
+    if (instance && instance != this) {
+        GetScene().Destroy(&GetObject());
+        return;
+    }
+    instance = this;
+}
+
+void QVcrossinstall::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    StopAllRoutines();
+    _downloads.clear();  // stops the transfers and joins their threads
+}
+
+void QVcrossinstall::Start() {
+    if (instance != this) return;
+    auto* player = GetObject().GetComponent<services::VideoPlayer>();
+    if (!player) player = GetObject().AddComponent<services::VideoPlayer>();
+    videoPlayer = player;
+    player->isLooping = true;
+    BuildPanel();
+    player->targetTexture = screen;
+    engine::Log::Info("CrossAds panel spawned");
+    if (tv) {
+        tv->GetTransform().SetLocalScale({0, 0, 0});
+        SetTvAlpha(0);
+    }
+    HideAds();
+}
+
+void QVcrossinstall::Update() { ExecuteOnMainThread.Drain(); }
+
+// The stored records.
+
+int QVcrossinstall::CrossAdsTotal() { return Prefs::Get().GetInt(CROSS_TOTAL, 0); }
+
+std::string QVcrossinstall::VideoCachePath() { return (services::Folders::Data() / "cache{0}.mp4").string(); }
+
+std::string QVcrossinstall::GetCachePath(const AdsInfor& adsInfor) {
+    // Only the integer goes into the name: nothing from the list reaches the path otherwise.
+    return (services::Folders::Data() / ("cache" + std::to_string(adsInfor.ID) + ".mp4")).string();
+}
+
+std::optional<AdsInfor> QVcrossinstall::AdsInfo_Load(int index) {
+    std::string text = Prefs::Get().GetString(CROSS_INFO + std::to_string(index), "");
+    if (text.empty()) return std::nullopt;
+    auto record = store::JsonRecord::Read<AdsInfor>(text);
+    if (!record) engine::Log::Error("cant load Ads infor");
+    return record;
+}
+
+void QVcrossinstall::AdsInfor_Save(const AdsInfor& adsInfor, int index) {
+    // Each set is committed at once, so the record is on disk when this returns.
+    Prefs::Get().SetString(CROSS_INFO + std::to_string(index), store::JsonRecord::Write(adsInfor));
+}
+
+// The list and the downloads.
+
+void QVcrossinstall::InitCrossAds(const std::string& item) {
+    engine::Log::Info("InitCrossAds");
+    ExecuteOnMainThread.Enqueue([self = engine::Ref<QVcrossinstall>(this), item] {
+        if (self) self->Parse(item);
+    });
+}
+
+void QVcrossinstall::Parse(const std::string& item) {
+    if (item.empty()) return;
+    // A new list replaces the one of an earlier call rather than adding to it.
+    listCrossInfo = ParseCrossList(item);
+    if (!listCrossInfo.empty()) Prefs::Get().SetInt(CROSS_TOTAL, static_cast<int>(listCrossInfo.size()));
+    if (services::Folders::Data().empty()) {
+        engine::Log::Error("CROSS: no data folder; promotion clips are not downloaded");
+        return;
+    }
+    std::error_code ec;
+    for (size_t i = 0; i < listCrossInfo.size(); ++i) {
+        const AdsInfor& fresh = listCrossInfo[i];
+        std::optional<AdsInfor> stored = AdsInfo_Load(static_cast<int>(i));
+        std::string cache = GetCachePath(fresh);
+        if (!stored || stored->ID != fresh.ID || !std::filesystem::exists(cache, ec)) {
+            std::filesystem::remove(cache, ec);
+            StartRoutine(DownloadVideo(fresh, static_cast<int>(i)));
+        }
+    }
+}
+
+engine::Routine QVcrossinstall::DownloadVideo(AdsInfor adsInfor, int index) {
+    if (adsInfor.videoUrl.empty()) co_return;
+    services::HttpOptions options;
+    options.connectTimeoutSeconds = 10;
+    options.totalTimeoutSeconds = 120;
+    options.maxBytes = MaxClipBytes;
+    // A file that does not play (an error page, a damaged clip) is not kept as the game's clip.
+    _downloads.push_back(std::make_unique<services::FileDownload>(adsInfor.videoUrl, GetCachePath(adsInfor), options,
+                                                                  &services::CheckPlayableVideo));
+    services::FileDownload* download = _downloads.back().get();
+    engine::Log::Info("Downloading!" + adsInfor.videoUrl);
+    co_await engine::WaitUntil([download] { return download->Done(); });
+    std::string error = download->Error();
+    std::erase_if(_downloads, [download](const auto& d) { return d.get() == download; });
+    if (!error.empty()) {
+        engine::Log::Error("download error" + error);
+        co_return;
+    }
+    // The clip is complete on disk (renamed from its temporary name) before its record is stored.
+    AdsInfor_Save(adsInfor, index);
+    engine::Log::Info("File Saved!");
+}
+
+// Showing and hiding.
+
+void QVcrossinstall::ShowCrossAds(engine::Object* containter, float delay) {
+    if (!containter) return;
+    // Last among its siblings, so it is drawn (and hit) above them.
+    if (engine::Object* parent = containter->Parent(); parent && parent->Child(parent->ChildCount() - 1) != containter &&
+                                                       containter->ActiveInHierarchy()) {
+        containter->SetParent(nullptr, false);
+        containter->SetParent(parent, false);
+    }
+    CrossAdsPanel* panel = crossAdsPanel.Get();
+    if (!panel || !tv) return;
+    panel->OnClickCross = [self = engine::Ref<QVcrossinstall>(this)] {
+        if (self) self->LoadLinkGame();
+    };
+    engine::Object& panelObject = panel->GetObject();
+    panelObject.SetParent(containter, false);
+    panelObject.GetTransform().SetLocalPosition({0, 0, 0});
+    panelObject.GetTransform().SetLocalRotation(0);
+    tv->GetTransform().SetLocalScale({0, 0, 0});
+    SetTvAlpha(0);
+    tv->GetTransform().SetLocalPosition({0, 0, 0});
+    panelObject.SetActive(true);
+    ++_revealToken;
+
+    std::vector<AdsInfor> candidates;
+    std::error_code ec;
+    for (int i = 0; i < CrossAdsTotal(); ++i)
+        if (auto record = AdsInfo_Load(i); record && std::filesystem::exists(GetCachePath(*record), ec))
+            candidates.push_back(*record);
+    if (candidates.empty()) return;
+    input = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(_random)];
+    std::string cache = GetCachePath(input);
+    if (!std::filesystem::exists(cache, ec)) return;
+    if (videoPlayer) videoPlayer->url = cache;
+
+    uint64_t token = _revealToken;
+    auto& tweens = tween::TweenSystem::Of(GetScene()).Manager();
+    tweens.Float(0, 1, delay, nullptr).OnComplete([self = engine::Ref<QVcrossinstall>(this), token] {
+        if (self && self->_revealToken == token) self->Reveal();
+    });
+}
+
+void QVcrossinstall::Reveal() {
+    if (!tv || !obcrossinstall) return;
+    obcrossinstall->SetActive(true);
+    obcrossinstall->GetTransform().SetLocalScale({1, 1, 1});
+    tv->SetActive(true);
+    auto& system = tween::TweenSystem::Of(GetScene());
+    auto scale = system.ScaleTo(*tv, {1, 1, 1}, 0.35f);
+    if (crossAdsPanel && !crossAdsPanel->curveIn.Empty()) scale.SetEase(crossAdsPanel->curveIn);
+    else scale.SetEase(tween::Ease::OutQuad);
+    system.Manager()
+        .To<float>(&tvAlpha, [this] { return tvAlpha; }, [this](const float& a) { SetTvAlpha(a); }, 1.0f, 0.35f)
+        .SetEase(tween::Ease::InQuad);
+    if (videoPlayer) videoPlayer->Play();
+    if (txtShowName) txtShowName->text = input.NameGame;
+}
+
+void QVcrossinstall::HideAds() {
+    ++_revealToken;
+    if (!crossAdsPanel) return;
+    crossAdsPanel->GetObject().SetActive(false);
+    if (tv) tv->SetActive(false);
+    if (obcrossinstall) obcrossinstall->SetActive(false);
+}
+
+void QVcrossinstall::LoadLinkGame() {
+    if (services::Network::Reachable()) services::LinkOpener::Open(input.GameUrl);
+    else if (txtShowName) txtShowName->text = "Connect Internet!";
+}
+
+void QVcrossinstall::SetTvAlpha(float alpha) {
+    tvAlpha = alpha;
+    if (!tv) return;
+    for (auto* shape : tv->GetComponentsInChildren<render::ShapeRenderer>(true)) {
+        shape->fill.a = alpha;
+        shape->outline.a = alpha;
+        if (shape->fillBottom) shape->fillBottom->a = alpha;
+    }
+    for (auto* image : tv->GetComponentsInChildren<render::VideoImage>(true)) image->color.a = alpha;
+}
+
+}  // namespace game

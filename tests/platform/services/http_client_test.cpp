@@ -1,0 +1,104 @@
+// Web GET against the test server: what counts as a success, and each way a request fails.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/services/file_download.h"
+#include "platform/services/http_client.h"
+#include "testkit/http_test_server.h"
+
+namespace services {
+namespace {
+
+TEST(ServicesHttp, OnlyAbsoluteHttpAddressesAreAccepted) {
+    for (const char* good : {"http://127.0.0.1:8080/a.mp4", "HTTPS://example.com", "https://a.b/c?d=e"}) EXPECT_TRUE(IsHttpUrl(good)) << good;
+    for (const char* bad : {"file:///etc/passwd", "ftp://a.b/c", "http://", "https:///x", "/cache1.mp4", "http://a b", "javascript:x", ""})
+        EXPECT_FALSE(IsHttpUrl(bad)) << bad;
+    HttpResult r = HttpGet("file:///etc/hostname");
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.body.empty());
+}
+
+TEST(ServicesHttp, AnswersAndFaults) {
+    testkit::HttpTestServer server;
+    ASSERT_TRUE(server.Running());
+    server.Serve("/ok", {200, "hello"});
+    server.Serve("/big", {200, std::string(5000, 'x')});
+    server.Serve("/slow", {200, "late", 3000});
+    server.Serve("/cut", {200, std::string(4000, 'y'), 0, 1000});
+    server.Serve("/error", {500, "oops"});
+
+    HttpResult ok = HttpGet(server.Url("/ok"));
+    EXPECT_TRUE(ok.ok);
+    EXPECT_EQ(ok.body, "hello");
+
+    HttpOptions capped;
+    capped.maxBytes = 4096;
+    struct Case {
+        const char* path;
+        HttpOptions options;
+        long status;
+    };
+    HttpOptions quick;
+    quick.totalTimeoutSeconds = 1;
+    const Case faults[] = {{"/missing", {}, 404}, {"/error", {}, 500}, {"/big", capped, 200}, {"/slow", quick, 0}, {"/cut", {}, 200}};
+    for (const Case& c : faults) {
+        HttpResult r = HttpGet(server.Url(c.path), c.options);
+        EXPECT_FALSE(r.ok) << c.path;
+        EXPECT_FALSE(r.error.empty()) << c.path;
+        EXPECT_TRUE(r.body.empty()) << c.path << ": no partial body passes for an answer";
+        if (c.status) {
+            EXPECT_EQ(r.status, c.status) << c.path;
+        }
+    }
+}
+
+TEST(ServicesHttp, OfflineEveryRequestFailsAtOnce) {
+    testkit::HttpTestServer server;
+    server.Serve("/slow", {200, "late", 3000});
+    Network::SetOffline(true);
+    auto start = std::chrono::steady_clock::now();
+    HttpResult r = HttpGet(server.Url("/slow"));
+    Network::SetOffline(false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "offline");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(server.Requests("/slow"), 0);
+}
+
+TEST(ServicesHttp, ADownloadTakesTheTargetNameOnlyWhenCompleteAndChecked) {
+    testkit::HttpTestServer server;
+    server.Serve("/whole", {200, "complete clip"});
+    server.Serve("/cut", {200, std::string(4000, 'y'), 0, 100});
+    server.Serve("/refused", {200, "not a clip"});
+    auto dir = std::filesystem::temp_directory_path() / "dd_download_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto wait = [](FileDownload& d) {
+        while (!d.Done()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+    {
+        FileDownload whole(server.Url("/whole"), dir / "a.mp4", {});
+        FileDownload cut(server.Url("/cut"), dir / "b.mp4", {});
+        FileDownload refused(server.Url("/refused"), dir / "c.mp4", {}, [](const std::filesystem::path&) { return std::string("no"); });
+        wait(whole);
+        wait(cut);
+        wait(refused);
+        EXPECT_EQ(whole.Error(), "");
+        EXPECT_NE(cut.Error(), "");
+        EXPECT_EQ(refused.Error(), "no");
+    }
+    std::ifstream in(dir / "a.mp4");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "complete clip");
+    EXPECT_FALSE(std::filesystem::exists(dir / "b.mp4"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "c.mp4"));
+    for (auto& e : std::filesystem::directory_iterator(dir)) EXPECT_NE(e.path().extension(), ".part");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace services
