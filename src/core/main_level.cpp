@@ -100,14 +100,15 @@ void MainLevel::Shoot() {
     if (!charactor || charactor->IsStun || !charactor->bullet) return;
     Bullet& arrow = *charactor->bullet;
     arrow.GetObject().SetParent(&GetObject(), true);
-    // The launch leg is the first leg of the path of the latest aiming frame.
+    // The arrow leaves from the line's start along the first ray, the way the line's first leg
+    // runs up to its first bounce.
     engine::Vec3 p0 = charactor->FirePointPosition();
-    engine::Vec3 p1 = p0 + engine::Vec3{direction.x, direction.y, 0};
-    if (PredictionManager* pm = PredictionManager::instance; pm && pm->lineList.size() >= 2) {
+    engine::Vec2 d = direction;
+    if (PredictionManager* pm = PredictionManager::instance; pm && !pm->lineList.empty()) {
         p0 = pm->lineList[0];
-        p1 = pm->lineList[1];
+        d = pm->firstDirection;
     }
-    direction = (p1 - p0).XY().Normalized();
+    direction = d.Normalized();
     arrow.GetTransform().SetPosition(p0);
     arrow.MoveDirection = direction;
     arrow.StartMove({0, 0});

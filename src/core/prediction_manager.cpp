@@ -14,6 +14,7 @@ PredictionManager* PredictionManager::instance = nullptr;
 void PredictionManager::DirectionLine(engine::Vec2 d, engine::Object* bulletPos) {
     engine::Vec3 s = bulletPos ? bulletPos->GetTransform().Position() : GetTransform().Position();
     lineList.clear();
+    firstDirection = d.Normalized();
     engine::Vec2 o{s.x + StartOffset * d.x, s.y + StartOffset * d.y};
     lineList.push_back({o.x, o.y, 0});
     // No layer of that name: an empty mask, and every ray flies free.

@@ -36,6 +36,9 @@ public:
 
     // Run time: the unclipped path of the latest computation, and its latest ray result.
     std::vector<engine::Vec3> lineList;
+    // The first ray's own direction (fire point to the first hit): the way the shot leaves. The
+    // first two points of lineList can differ from it, the second lying just past a bounce.
+    engine::Vec2 firstDirection;
     std::optional<physics::RaycastHit2D> hit;
 
     // Computes the path from bulletPos along the unit direction, draws its first 3 units and places
