@@ -1,5 +1,6 @@
 #include "core/main_level.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "actors/zombie.h"
@@ -19,6 +20,7 @@ namespace game {
 void MainLevel::Fields(engine::FieldList<MainLevel>& f) {
     f.Include<Level>();
     f.Add("charactor", &MainLevel::charactor).Add("zombies", &MainLevel::zombies);
+    f.Add("hintAngles", &MainLevel::hintAngles).Add("hintWaits", &MainLevel::hintWaits);
 }
 
 void MainLevel::OnStart() {
@@ -115,6 +117,21 @@ void MainLevel::Shoot() {
     charactor->bullet.Reset();
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioClip(SoundManager::Instance->shootBow);
     IsShoot = true;
+    ++shotsFired;
+}
+
+void MainLevel::ShowHint() {
+    PredictionManager* pm = PredictionManager::instance;
+    if (!pm || !charactor || hintAngles.empty()) return;
+    size_t shot = std::min(static_cast<size_t>(shotsFired), hintAngles.size() - 1);
+    float a = hintAngles[shot] * engine::Deg2Rad;
+    engine::Object* from = charactor->firePoint ? charactor->firePoint.Get() : &charactor->GetObject();
+    pm->DrawHint({std::cos(a), std::sin(a)}, from);
+}
+
+void MainLevel::HideHint() {
+    if (PredictionManager* pm = PredictionManager::instance; pm && pm->lineHint)
+        pm->lineHint->GetObject().SetActive(false);
 }
 
 void MainLevel::CheckWin() {
