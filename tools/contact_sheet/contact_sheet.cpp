@@ -13,21 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "core/game_boot.h"
+#include "check_scene.h"
 #include "core/game_controller.h"
 #include "level_data.h"
 #include "level_mechanics.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
-#include "platform/engine/screen.h"
 #include "platform/render/font.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/text_style.h"
-#include "platform/store/prefs_store.h"
-#include "save/prefs.h"
 
 namespace {
 
@@ -119,16 +116,9 @@ int main(int argc, char** argv) {
     engine::Log::SetSink([](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     });
-    game::PrepareAssets(o.assets);
-    engine::Screen::Set(Width, Height);
-    game::Prefs::Use(store::PrefsStore::OpenInMemory());
-    engine::Scene scene;
-    game::PrepareScene(scene);
-    if (!scene.LoadSceneFile("Scenes/Main") || !game::GameController::instance) {
-        std::fprintf(stderr, "contact_sheet: the main scene could not be loaded from %s\n", o.assets.c_str());
-        return 1;
-    }
-    scene.StartPending();
+    std::unique_ptr<engine::Scene> owned = tools::OpenCheckScene(o.assets, "contact_sheet");
+    if (!owned) return 1;
+    engine::Scene& scene = *owned;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto renderer = render::Renderer::CreateOffscreen(Width, Height);
     render::Font font = render::Font::Load(engine::Resources::FileFor("Fonts/DejaVuSans-Bold", ".ttf").string());

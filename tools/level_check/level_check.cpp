@@ -3,10 +3,12 @@
 // names and clips that do not exist, and things that set themselves off at load. With --play it
 // also plays each level: waiting 30 s must not win it, its stored hint must, and so must a search
 // over aim angles (and waits, when something moves). Empty level files are "not yet made".
-// --report measures each level's difficulty; --write-hints stores the search's shots in the file.
+// --report measures each level's difficulty; --write-hints stores the search's shots in the file;
+// --angles shows what a first shot at each angle does, --try what given shots do.
 // Exits 1 when any level fails a check, 2 on a bad command line.
 //
-//     level_check [--assets DIR] [--play] [--report] [--write-hints] [-j N] [N | A-B]...
+//     level_check [--assets DIR] [--play] [--report] [--write-hints] [--angles] [--try A,B...] [-j N]
+//                 [N | A-B]...
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,14 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "core/game_boot.h"
+#include "check_scene.h"
 #include "core/game_controller.h"
 #include "level_checks.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
-#include "platform/engine/screen.h"
-#include "platform/store/prefs_store.h"
-#include "save/prefs.h"
 
 namespace {
 
@@ -57,6 +56,23 @@ bool Parse(int argc, char** argv, Options& o) {
             o.check.play = true;
         } else if (arg == "--report") {
             o.check.report = true;
+        } else if (arg == "--angles") {
+            o.check.angles = true;
+        } else if (arg == "--try" && i + 1 < argc) {
+            // Angles in degrees, comma-separated: "30,-12.5".
+            std::string list = argv[++i];
+            for (size_t at = 0; at <= list.size();) {
+                size_t comma = std::min(list.find(',', at), list.size());
+                std::string one = list.substr(at, comma - at);
+                char* end = nullptr;
+                float a = std::strtof(one.c_str(), &end);
+                if (one.empty() || !end || *end != '\0') {
+                    std::fprintf(stderr, "level_check: --try takes angles in degrees, comma-separated\n");
+                    return false;
+                }
+                o.check.tryShots.push_back(a);
+                at = comma + 1;
+            }
         } else if (arg == "--write-hints") {
             o.check.writeHints = true;
         } else if (arg == "-j" && i + 1 < argc) {
@@ -70,7 +86,8 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (!ParseLevels(arg, o.levels)) {
             std::fprintf(stderr,
                          "level_check: '%s' is not a level number or range within 1-%d\n"
-                         "usage: level_check [--assets DIR] [--play] [--report] [--write-hints] [-j N] [N | A-B]...\n",
+                         "usage: level_check [--assets DIR] [--play] [--report] [--write-hints] [--angles] [--try A,B...]\n"
+                         "                   [-j N] [N | A-B]...\n",
                          arg.c_str(), TotalLevel);
             return false;
         }
@@ -95,16 +112,9 @@ std::string Block(int n, const tools::LevelResult& r) {
 int CheckAll(const Options& o, const std::vector<int>& levels, std::map<int, std::string>& blocks) {
     // Start-up chatter is not the levels' business; each level's lines are captured on their own.
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    game::PrepareAssets(o.assets);
-    engine::Screen::Set(540, 960);
-    game::Prefs::Use(store::PrefsStore::OpenInMemory());
-    engine::Scene scene;
-    game::PrepareScene(scene);
-    if (!scene.LoadSceneFile("Scenes/Main") || !game::GameController::instance) {
-        std::fprintf(stderr, "level_check: the main scene could not be loaded from %s\n", o.assets.c_str());
-        return static_cast<int>(levels.size());
-    }
-    scene.StartPending();
+    std::unique_ptr<engine::Scene> owned = tools::OpenCheckScene(o.assets, "level_check");
+    if (!owned) return static_cast<int>(levels.size());
+    engine::Scene& scene = *owned;
     int failed = 0;
     for (int n : levels) {
         tools::LevelResult r = tools::CheckLevel(scene, n, o.check);

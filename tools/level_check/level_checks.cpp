@@ -21,7 +21,7 @@ constexpr float FrameTime = 1.0f / 60.0f;
 // Long enough for every before-first-frame hook and the first physics steps of the level.
 constexpr float SettleSeconds = 0.25f;
 constexpr float IdleSeconds = 30.0f;
-constexpr int MaxShots = 3;
+constexpr int MaxShots = 5;
 constexpr float ReportStep = 0.5f;   // degrees between the angles the difficulty sweep tries
 constexpr float TimingShift = 0.7f;  // a shot this much later shows whether its moment matters
 
@@ -65,6 +65,10 @@ void CheckLoad(engine::Scene& scene, int level, LevelResult& result) {
     }
     scene.RunFor(SettleSeconds, FrameTime);
     AddErrorLines(capture, result.errors);
+    if (main != gc.CurrentMainLevel()) {
+        result.errors.push_back("the level was replaced while it settled");
+        return;
+    }
     if (!main) {
         result.errors.push_back("the level root carries no MainLevel");
         return;
@@ -109,6 +113,26 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
         if (!WriteHint(level, found, error)) result.errors.push_back("hint not written: " + error);
         else result.summary += " (stored as the hint)";
     }
+    if (!options.tryShots.empty()) {
+        std::vector<Shot> shots;
+        for (float a : options.tryShots) shots.push_back({a, 0.0f});
+        PlayOutcome o = solver.Play(shots);
+        result.summary += "\n  shots" + Angles(shots) + ": " + (o.final.won ? "won" : o.final.lost ? "lost" : "not won") +
+                          ", " + std::to_string(o.final.deadZombies) + " dead, " + std::to_string(o.final.hits) + " hit(s)";
+    }
+    if (options.angles) {
+        // One mark per search step from -180 degrees: W wins, L loses, a digit counts the kills,
+        // '+' hurt a zombie, '.' did nothing.
+        std::string marks;
+        for (float a = -180.0f; a < 180.0f; a += LevelSolver::SearchStep) {
+            PlayOutcome o = solver.Play({{a, 0.0f}});
+            char m = o.final.won ? 'W' : o.afterShot.lost || o.final.lost ? 'L'
+                   : o.final.deadZombies ? static_cast<char>('0' + std::min(o.final.deadZombies, 9))
+                   : o.final.hits ? '+' : '.';
+            marks += m;
+        }
+        result.summary += "\n  -180 " + marks.substr(0, 90) + "\n   0   " + marks.substr(90);
+    }
     if (options.report) {
         char buf[160];
         float share = solver.FirstShotShare(ReportStep, 0.0f);
@@ -136,7 +160,8 @@ LevelResult CheckLevel(engine::Scene& scene, int level, const CheckOptions& opti
     }
     CheckLoad(scene, level, result);
     for (const std::string& line : MissingNames(level)) result.errors.push_back(line);
-    if ((options.play || options.report || options.writeHints) && result.errors.empty())
+    if ((options.play || options.report || options.writeHints || options.angles ||
+         !options.tryShots.empty()) && result.errors.empty())
         Play(scene, level, options, result);
     return result;
 }

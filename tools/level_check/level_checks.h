@@ -16,6 +16,8 @@ struct CheckOptions {
     bool play = false;        // play the level (idle, hint, search)
     bool report = false;      // measure the difficulty
     bool writeHints = false;  // store the search's shots as the level's hint
+    bool angles = false;      // print what a first shot at each angle does (for level design)
+    std::vector<float> tryShots;  // play these angles and print what they did (for level design)
 };
 
 struct LevelResult {

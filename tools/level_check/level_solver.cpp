@@ -7,6 +7,8 @@
 #include "core/charactor.h"
 #include "core/game_controller.h"
 #include "core/main_level.h"
+#include "objects/trap_boom.h"
+#include "objects/trap_switch.h"
 #include "platform/engine/scene.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"
@@ -17,8 +19,10 @@ namespace {
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float SettleSeconds = 0.3f;   // the level's first frames before the first press
 constexpr float HoldSeconds = 0.05f;    // press to release, as a quick tap-and-let-go
-constexpr float BetweenShots = 1.2f;    // time for an arrow to do its work before the next press
+constexpr float BetweenShots = 2.5f;    // time for the attack and an arrow across the level before the next press
 constexpr float AfterLastShot = 4.0f;   // time for the win (1 s after the last death) to show
+constexpr float WaitStep = 2.5f;       // how much longer to wait when no shot gets anywhere
+constexpr int MaxWaitSteps = 4;
 constexpr float AimReach = 2.0f;        // world units from the fire point to the pressed point
 constexpr float MovingWatch = 2.0f;     // how long HasMovingParts watches
 constexpr float MovingDistance = 0.05f; // a move smaller than this is settling, not motion
@@ -80,6 +84,11 @@ ShotOutcome LevelSolver::Outcome() const {
         o.deadZombies += (z && z->Died()) ? 1 : 0;
         o.hits += z ? z->TotalHit() : 0;
     }
+    if (engine::Object* root = game::GameController::instance->currentLevelObject.Get()) {
+        for (game::TrapSwitch* s : root->GetComponentsInChildren<game::TrapSwitch>(true)) o.changes += s->IsSwitch ? 1 : 0;
+        for (game::TrapBoom* b : root->GetComponentsInChildren<game::TrapBoom>(true))
+            o.changes += b->GetObject().ActiveSelf() ? 0 : 1;
+    }
     return o;
 }
 
@@ -127,10 +136,13 @@ bool LevelSolver::HasMovingParts() {
 std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits) {
     const int n = static_cast<int>(std::lround(360.0f / SearchStep));
     std::vector<Shot> prefix;
-    for (int shot = 0; shot < maxShots; ++shot) {
+    int reached = 0;    // the progress of the prefix
+    float later = 0;    // extra wait before the next shot: no shot got anywhere sooner
+    for (int step = 0; static_cast<int>(prefix.size()) < maxShots && step < maxShots + MaxWaitSteps; ++step) {
         std::optional<Shot> bestPartial;
         int bestProgress = -1;
-        for (float wait : waits) {
+        for (float w : waits) {
+            float wait = w + later;
             std::vector<bool> wins(n, false), partial(n, false);
             std::vector<int> progress(n, -1);
             int most = -1;
@@ -154,6 +166,14 @@ std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& wai
                 }
         }
         if (!bestPartial) break;
+        if (bestProgress <= reached) {
+            // A shot that changes nothing is no step towards the win: wait longer instead (a walker
+            // may still have to come out, a platform to come round).
+            later += WaitStep;
+            continue;
+        }
+        reached = bestProgress;
+        later = 0;
         prefix.push_back(*bestPartial);
     }
     return {};

@@ -23,8 +23,10 @@ struct ShotOutcome {
     bool lost = false;
     int deadZombies = 0;  // listed zombies dead when the outcome was taken
     int hits = 0;         // hits the listed zombies have taken
-    // How far the shots got: a kill counts for more than any number of hits.
-    int Progress() const { return deadZombies * 100 + hits; }
+    int changes = 0;      // switches thrown, bombs gone off: a shot that opens the way counts too
+    // How far the shots got: a kill counts for more than any number of hits, a hit for more than
+    // any number of changes.
+    int Progress() const { return deadZombies * 10000 + hits * 100 + changes; }
 };
 
 // What a sequence of shots did: shortly after the last shot (when the next one would be fired),
