@@ -8,6 +8,7 @@
 #include "core/game_controller.h"
 #include "core/main_level.h"
 #include "level_data.h"
+#include "level_mechanics.h"
 #include "level_solver.h"
 #include "objects/box.h"
 #include "objects/trap_boom.h"
@@ -87,6 +88,7 @@ void CheckLoad(engine::Scene& scene, int level, LevelResult& result) {
     for (auto& b : boxes)
         if (!b || !b->ActiveInHierarchy()) result.errors.push_back("a box broke at load (placed on a trap or a figure?)");
     if (main->IsLose()) result.errors.push_back("the level is lost at load");
+    if (gc.currentLevelObject) result.mechanics = Joined(Mechanics(*gc.currentLevelObject));
     bool hostage = gc.currentLevelObject && gc.currentLevelObject->GetComponentInChildren<game::Girl>();
     result.summary = std::to_string(main->zombies.size()) + " zombie(s)" + (hostage ? ", a hostage" : "");
 }
@@ -143,10 +145,10 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
             for (Shot& s : early) s.wait = 0;
             timing = !solver.Play(late).final.won || !solver.Play(early).final.won;
         }
-        std::snprintf(buf, sizeof buf, "REPORT\t%d\t%.1f%%\t%s\t%s\t%s", level, share * 100.0f,
+        std::snprintf(buf, sizeof buf, "REPORT\t%d\t%.1f%%\t%s\t%s\t%s\t", level, share * 100.0f,
                       found.empty() ? "-" : std::to_string(found.size()).c_str(), moving ? "yes" : "no",
                       timing ? "yes" : "no");
-        result.summary += std::string("\n") + buf;
+        result.summary += std::string("\n") + buf + result.mechanics;
     }
 }
 
