@@ -10,6 +10,7 @@
 #include "objects/trap_boom.h"
 #include "objects/trap_switch.h"
 #include "platform/engine/scene.h"
+#include "platform/physics/rigidbody2d.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"
 
@@ -119,8 +120,9 @@ bool LevelSolver::HasMovingParts() {
     if (!root) return false;
     auto snapshot = [root] {
         std::vector<std::pair<engine::Object*, engine::Vec3>> out;
-        for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>())
-            out.emplace_back(&t->GetObject(), t->Position());
+        // Whatever moves in a level has a body: walkers, platforms, swinging traps, boxes.
+        for (physics::Rigidbody2D* b : root->GetComponentsInChildren<physics::Rigidbody2D>())
+            out.emplace_back(&b->GetObject(), b->GetTransform().Position());
         return out;
     };
     auto before = snapshot();
