@@ -11,6 +11,9 @@
 #include "ui/ui_controller.h"
 
 namespace tools {
+namespace {
+constexpr float StartUpSeconds = 0.5f;
+}
 
 std::unique_ptr<engine::Scene> OpenCheckScene(const std::string& assets, const char* tool) {
     game::PrepareAssets(assets);
@@ -23,6 +26,9 @@ std::unique_ptr<engine::Scene> OpenCheckScene(const std::string& assets, const c
         return nullptr;
     }
     scene->StartPending();
+    // Start-up routines (the first launch's tutorial hint, hosted by the game controller) come due
+    // now, not on the first level a tool loads.
+    scene->RunFor(StartUpSeconds, 1.0f / 60.0f);
     if (game::UIController* ui = game::UIController::instance) {
         ui->winPopup = nullptr;
         ui->losePopup = nullptr;
