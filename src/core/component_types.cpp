@@ -24,6 +24,7 @@
 #include "objects/box.h"
 #include "objects/conveyor.h"
 #include "objects/laser_hit_obj.h"
+#include "objects/mirror.h"
 #include "objects/obj_chain.h"
 #include "objects/seesaw.h"
 #include "objects/shuttle.h"
@@ -118,6 +119,7 @@ void RegisterComponentTypes() {
     r.Register<ObjectPoolManager>("ObjectPoolManager");
     r.Register<Pool>("Pool");
     // Traps and props.
+    r.Register<Mirror>("Mirror");
     r.Register<Trap>("Trap");
     r.Register<TrapAxe>("TrapAxe");
     r.Register<TrapSpikes>("TrapSpikes");

@@ -1,5 +1,6 @@
 #include "core/main_level.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "actors/zombie.h"
@@ -19,6 +20,7 @@ namespace game {
 void MainLevel::Fields(engine::FieldList<MainLevel>& f) {
     f.Include<Level>();
     f.Add("charactor", &MainLevel::charactor).Add("zombies", &MainLevel::zombies);
+    f.Add("hintAngles", &MainLevel::hintAngles).Add("hintWaits", &MainLevel::hintWaits);
 }
 
 void MainLevel::OnStart() {
@@ -100,20 +102,36 @@ void MainLevel::Shoot() {
     if (!charactor || charactor->IsStun || !charactor->bullet) return;
     Bullet& arrow = *charactor->bullet;
     arrow.GetObject().SetParent(&GetObject(), true);
-    // The launch leg is the first leg of the path of the latest aiming frame.
+    // The arrow leaves from the line's start along the first ray, the way the line's first leg
+    // runs up to its first bounce.
     engine::Vec3 p0 = charactor->FirePointPosition();
-    engine::Vec3 p1 = p0 + engine::Vec3{direction.x, direction.y, 0};
-    if (PredictionManager* pm = PredictionManager::instance; pm && pm->lineList.size() >= 2) {
+    engine::Vec2 d = direction;
+    if (PredictionManager* pm = PredictionManager::instance; pm && !pm->lineList.empty()) {
         p0 = pm->lineList[0];
-        p1 = pm->lineList[1];
+        d = pm->firstDirection;
     }
-    direction = (p1 - p0).XY().Normalized();
+    direction = d.Normalized();
     arrow.GetTransform().SetPosition(p0);
     arrow.MoveDirection = direction;
     arrow.StartMove({0, 0});
     charactor->bullet.Reset();
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioClip(SoundManager::Instance->shootBow);
     IsShoot = true;
+    ++shotsFired;
+}
+
+void MainLevel::ShowHint() {
+    PredictionManager* pm = PredictionManager::instance;
+    if (!pm || !charactor || hintAngles.empty()) return;
+    size_t shot = std::min(static_cast<size_t>(shotsFired), hintAngles.size() - 1);
+    float a = hintAngles[shot] * engine::Deg2Rad;
+    engine::Object* from = charactor->firePoint ? charactor->firePoint.Get() : &charactor->GetObject();
+    pm->DrawHint({std::cos(a), std::sin(a)}, from);
+}
+
+void MainLevel::HideHint() {
+    if (PredictionManager* pm = PredictionManager::instance; pm && pm->lineHint)
+        pm->lineHint->GetObject().SetActive(false);
 }
 
 void MainLevel::CheckWin() {

@@ -16,6 +16,10 @@ public:
     // Designer fields.
     engine::Ref<Charactor> charactor;
     std::vector<engine::Ref<Zombie>> zombies;  // all must die for the win; others do not count
+    // The hinted shots, found and stored by the level checker: aim angles in degrees, and the
+    // seconds to wait before each shot (from the level's start, then from the shot before).
+    std::vector<float> hintAngles;
+    std::vector<float> hintWaits;
 
     static void Fields(engine::FieldList<MainLevel>& f);
 
@@ -26,11 +30,15 @@ public:
     engine::Vec2 initialDirection;
     engine::Vec2 direction;
     bool IsShoot = false;
+    int shotsFired = 0;  // the hint shows the next hinted shot
 
     void OnStart() override;
     void OnUpdate() override;
     void Win(Callback callback) override;
     void Lose(Callback callback) override;
+    // Draws the next hinted shot's path from the fire point on the hint line.
+    void ShowHint() override;
+    void HideHint() override;
 
     // Called by every zombie death.
     void CheckWin();

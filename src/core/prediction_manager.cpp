@@ -11,11 +11,10 @@ namespace game {
 
 PredictionManager* PredictionManager::instance = nullptr;
 
-void PredictionManager::DirectionLine(engine::Vec2 d, engine::Object* bulletPos) {
-    engine::Vec3 s = bulletPos ? bulletPos->GetTransform().Position() : GetTransform().Position();
-    lineList.clear();
+std::vector<engine::Vec3> PredictionManager::ComputePath(engine::Vec2 d, engine::Vec3 s) {
+    std::vector<engine::Vec3> path;
     engine::Vec2 o{s.x + StartOffset * d.x, s.y + StartOffset * d.y};
-    lineList.push_back({o.x, o.y, 0});
+    path.push_back({o.x, o.y, 0});
     // No layer of that name: an empty mask, and every ray flies free.
     int layer = engine::Layers::NameToLayer(lineMask);
     unsigned mask = layer >= 0 ? 1u << layer : 0u;
@@ -29,17 +28,24 @@ void PredictionManager::DirectionLine(engine::Vec2 d, engine::Object* bulletPos)
             break;
         }
         if (hit->collider && hit->collider->GetObject().GetComponent<Target>()) {
-            lineList.push_back({hit->point.x, hit->point.y, 0});
+            path.push_back({hit->point.x, hit->point.y, 0});
             break;
         }
         d = engine::Vec2::Reflect(d.Normalized(), hit->normal);
         o = hit->point + StartOffset * d;
-        lineList.push_back({o.x, o.y, 0});
+        path.push_back({o.x, o.y, 0});
     }
     if (openEnd) {
         d = d.Normalized();
-        lineList.push_back({o.x + RayLength * d.x, o.y + RayLength * d.y, 0});
+        path.push_back({o.x + RayLength * d.x, o.y + RayLength * d.y, 0});
     }
+    return path;
+}
+
+void PredictionManager::DirectionLine(engine::Vec2 d, engine::Object* bulletPos) {
+    engine::Vec3 s = bulletPos ? bulletPos->GetTransform().Position() : GetTransform().Position();
+    firstDirection = d.Normalized();
+    lineList = ComputePath(d, s);
 
     std::vector<engine::Vec3> drawn = ReduceListVecs(lineList);
     if (line) line->SetPositions(drawn);
@@ -51,11 +57,22 @@ void PredictionManager::DirectionLine(engine::Vec2 d, engine::Object* bulletPos)
     }
 }
 
+void PredictionManager::DrawHint(engine::Vec2 d, engine::Object* bulletPos) {
+    if (!lineHint) return;
+    engine::Vec3 s = bulletPos ? bulletPos->GetTransform().Position() : GetTransform().Position();
+    std::vector<engine::Vec3> path = ComputePath(d.Normalized(), s);
+    lineHint->SetPositions(ReduceListVecs(path, HintLength));
+    ShowHintLine();
+}
+
 std::vector<engine::Vec3> PredictionManager::ReduceListVecs(const std::vector<engine::Vec3>& vecs) {
+    return ReduceListVecs(vecs, GlobalParameters::LineDist);
+}
+
+std::vector<engine::Vec3> PredictionManager::ReduceListVecs(const std::vector<engine::Vec3>& vecs, float limit) {
     std::vector<engine::Vec3> out;
     if (vecs.empty()) return out;
     out.push_back(vecs[0]);
-    const float limit = GlobalParameters::LineDist;
     float a = 0;
     for (size_t i = 1; i < vecs.size(); ++i) {
         float l = engine::Vec3::Distance(vecs[i - 1], vecs[i]);

@@ -22,6 +22,7 @@ public:
     static constexpr int MaxRays = 100;
     static constexpr float ShortestEndPiece = 0.15f;  // a last drawn piece this short or shorter is dropped
     static constexpr float MarkerOffset = 0.2f;
+    static constexpr float HintLength = 6.0f;
 
     // Designer fields.
     engine::Ref<render::LineRenderer> line;
@@ -36,11 +37,17 @@ public:
 
     // Run time: the unclipped path of the latest computation, and its latest ray result.
     std::vector<engine::Vec3> lineList;
+    // The first ray's own direction (fire point to the first hit): the way the shot leaves. The
+    // first two points of lineList can differ from it, the second lying just past a bounce.
+    engine::Vec2 firstDirection;
     std::optional<physics::RaycastHit2D> hit;
 
     // Computes the path from bulletPos along the unit direction, draws its first 3 units and places
     // and activates the target marker.
     void DirectionLine(engine::Vec2 direction, engine::Object* bulletPos);
+    // The same path along a hinted direction, drawn on the hint line (twice the aim line's
+    // length, so the hint shows where the shot goes) and shown; the aim line is left alone.
+    void DrawHint(engine::Vec2 direction, engine::Object* bulletPos);
     void ActiveLine();
     void ResetLine();
     void HideLine();
@@ -50,12 +57,17 @@ public:
     void AddLineHintPoint(engine::Vec3 point);
     // The first 3 units of a path; a last piece of 0.15 or less is dropped rather than drawn.
     static std::vector<engine::Vec3> ReduceListVecs(const std::vector<engine::Vec3>& vecs);
+    static std::vector<engine::Vec3> ReduceListVecs(const std::vector<engine::Vec3>& vecs, float length);
 
 protected:
     void Awake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
+
+private:
+    // The unclipped path from `from` along d, with its first direction; keeps the last ray in `hit`.
+    std::vector<engine::Vec3> ComputePath(engine::Vec2 d, engine::Vec3 from);
 };
 
 }  // namespace game

@@ -1,0 +1,171 @@
+#include "level_checks.h"
+
+#include <cstdio>
+
+#include "actors/girl.h"
+#include "actors/zombie.h"
+#include "core/charactor.h"
+#include "core/game_controller.h"
+#include "core/main_level.h"
+#include "level_data.h"
+#include "level_mechanics.h"
+#include "level_solver.h"
+#include "objects/box.h"
+#include "objects/trap_boom.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+
+namespace tools {
+namespace {
+
+constexpr float FrameTime = 1.0f / 60.0f;
+// Long enough for every before-first-frame hook and the first physics steps of the level.
+constexpr float SettleSeconds = 0.25f;
+constexpr float IdleSeconds = 30.0f;
+constexpr int MaxShots = 5;
+constexpr float ReportStep = 0.5f;   // degrees between the angles the difficulty sweep tries
+constexpr float TimingShift = 0.7f;  // a shot this much later shows whether its moment matters
+
+// An error line of the engine or the game: a tag in capitals and a colon ("TEMPLATE: ...").
+bool IsErrorLine(const std::string& line) {
+    size_t colon = line.find(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    for (size_t i = 0; i < colon; ++i)
+        if (line[i] < 'A' || line[i] > 'Z') return false;
+    return true;
+}
+
+void AddErrorLines(const engine::LogCapture& capture, std::vector<std::string>& errors) {
+    for (const std::string& line : capture.Lines())
+        if (IsErrorLine(line)) errors.push_back(line);
+}
+
+std::string Angles(const std::vector<Shot>& shots) {
+    std::string s;
+    char buf[48];
+    for (const Shot& shot : shots) {
+        if (shot.wait > 0) std::snprintf(buf, sizeof buf, " %.1f (after %.2f s)", shot.angle, shot.wait);
+        else std::snprintf(buf, sizeof buf, " %.1f", shot.angle);
+        s += buf;
+    }
+    return s;
+}
+
+// Loads the level and checks what it holds and what it does in its first frames untouched.
+void CheckLoad(engine::Scene& scene, int level, LevelResult& result) {
+    game::GameController& gc = *game::GameController::instance;
+    engine::LogCapture capture;
+    gc.DestroyLevel();  // the level before goes in a frame of its own (see LevelSolver::Load)
+    scene.RunFor(FrameTime, FrameTime);
+    gc.LoadLevel(level);
+    game::MainLevel* main = gc.CurrentMainLevel();
+    std::vector<engine::Ref<engine::Object>> bombs, boxes;
+    if (engine::Object* root = gc.currentLevelObject.Get()) {
+        for (auto* b : root->GetComponentsInChildren<game::TrapBoom>()) bombs.emplace_back(&b->GetObject());
+        for (auto* b : root->GetComponentsInChildren<game::Box>()) boxes.emplace_back(&b->GetObject());
+    }
+    scene.RunFor(SettleSeconds, FrameTime);
+    AddErrorLines(capture, result.errors);
+    if (main != gc.CurrentMainLevel()) {
+        result.errors.push_back("the level was replaced while it settled");
+        return;
+    }
+    if (!main) {
+        result.errors.push_back("the level root carries no MainLevel");
+        return;
+    }
+    if (!main->charactor) result.errors.push_back("no archer: MainLevel.charactor names nothing");
+    size_t found = 0;
+    for (auto& z : main->zombies) found += z ? 1 : 0;
+    if (main->zombies.empty()) result.errors.push_back("no zombies listed: nothing to win");
+    if (found != main->zombies.size())
+        result.errors.push_back(std::to_string(main->zombies.size() - found) + " listed zombie(s) missing");
+    // Placed overlapping a trigger, things set themselves off before the player does anything.
+    for (auto& z : main->zombies)
+        if (z && z->Died()) result.errors.push_back("zombie '" + z->GetObject().Name() + "' is dead at load");
+    for (auto& b : bombs)
+        if (!b || !b->ActiveInHierarchy()) result.errors.push_back("a bomb went off at load (placed touching something?)");
+    for (auto& b : boxes)
+        if (!b || !b->ActiveInHierarchy()) result.errors.push_back("a box broke at load (placed on a trap or a figure?)");
+    if (main->IsLose()) result.errors.push_back("the level is lost at load");
+    if (gc.currentLevelObject) result.mechanics = Joined(Mechanics(*gc.currentLevelObject));
+    bool hostage = gc.currentLevelObject && gc.currentLevelObject->GetComponentInChildren<game::Girl>();
+    result.summary = std::to_string(main->zombies.size()) + " zombie(s)" + (hostage ? ", a hostage" : "");
+}
+
+void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelResult& result) {
+    LevelSolver solver(scene, level);
+    engine::LogCapture capture;  // the many tries' own lines; their error lines still count
+    if (solver.WinsIdle(IdleSeconds)) result.errors.push_back("won by doing nothing for 30 s");
+    bool moving = solver.HasMovingParts();
+    std::vector<Shot> hint = StoredHint(level);
+    if (!options.writeHints) {
+        if (hint.empty()) result.errors.push_back("no stored hint (level_check --write-hints stores one)");
+        else if (!solver.Play(hint).final.won) result.errors.push_back("its stored hint" + Angles(hint) + " does not win");
+    }
+    std::vector<float> waits{0.0f};
+    if (moving) waits = {0.0f, 0.75f, 1.5f, 2.5f};
+    std::vector<Shot> found = solver.Solve(MaxShots, waits);
+    if (found.empty()) result.errors.push_back("the search found no winning shots");
+    else result.summary += ", won by" + Angles(found);
+    AddErrorLines(capture, result.errors);
+
+    if (options.writeHints && !found.empty() && result.errors.empty()) {
+        std::string error;
+        if (!WriteHint(level, found, error)) result.errors.push_back("hint not written: " + error);
+        else result.summary += " (stored as the hint)";
+    }
+    if (!options.tryShots.empty()) {
+        std::vector<Shot> shots;
+        for (float a : options.tryShots) shots.push_back({a, 0.0f});
+        PlayOutcome o = solver.Play(shots);
+        result.summary += "\n  shots" + Angles(shots) + ": " + (o.final.won ? "won" : o.final.lost ? "lost" : "not won") +
+                          ", " + std::to_string(o.final.deadZombies) + " dead, " + std::to_string(o.final.hits) + " hit(s)";
+    }
+    if (options.angles) {
+        // One mark per search step from -180 degrees: W wins, L loses, a digit counts the kills,
+        // '+' hurt a zombie, '.' did nothing.
+        std::string marks;
+        for (float a = -180.0f; a < 180.0f; a += LevelSolver::SearchStep) {
+            PlayOutcome o = solver.Play({{a, 0.0f}});
+            char m = o.final.won ? 'W' : o.afterShot.lost || o.final.lost ? 'L'
+                   : o.final.deadZombies ? static_cast<char>('0' + std::min(o.final.deadZombies, 9))
+                   : o.final.hits ? '+' : '.';
+            marks += m;
+        }
+        result.summary += "\n  -180 " + marks.substr(0, 90) + "\n   0   " + marks.substr(90);
+    }
+    if (options.report) {
+        char buf[160];
+        float share = solver.FirstShotShare(ReportStep, 0.0f);
+        bool timing = false;
+        if (moving && !found.empty()) {
+            std::vector<Shot> late = found, early = found;
+            for (Shot& s : late) s.wait += TimingShift;
+            for (Shot& s : early) s.wait = 0;
+            timing = !solver.Play(late).final.won || !solver.Play(early).final.won;
+        }
+        std::snprintf(buf, sizeof buf, "REPORT\t%d\t%.1f%%\t%s\t%s\t%s\t", level, share * 100.0f,
+                      found.empty() ? "-" : std::to_string(found.size()).c_str(), moving ? "yes" : "no",
+                      timing ? "yes" : "no");
+        result.summary += std::string("\n") + buf + result.mechanics;
+    }
+}
+
+}  // namespace
+
+LevelResult CheckLevel(engine::Scene& scene, int level, const CheckOptions& options) {
+    LevelResult result;
+    if (IsEmptyLevel(level)) {
+        result.notMade = true;
+        return result;
+    }
+    CheckLoad(scene, level, result);
+    for (const std::string& line : MissingNames(level)) result.errors.push_back(line);
+    if ((options.play || options.report || options.writeHints || options.angles ||
+         !options.tryShots.empty()) && result.errors.empty())
+        Play(scene, level, options, result);
+    return result;
+}
+
+}  // namespace tools

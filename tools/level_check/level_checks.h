@@ -1,0 +1,32 @@
+#pragma once
+// The checks of one level, in the order a level designer meets them: it loads cleanly, holds an
+// archer and zombies to kill, sets nothing off on its own, is not won by waiting, is won by its
+// stored hint and by the search; and the measures of its difficulty.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace tools {
+
+struct CheckOptions {
+    bool play = false;        // play the level (idle, hint, search)
+    bool report = false;      // measure the difficulty
+    bool writeHints = false;  // store the search's shots as the level's hint
+    bool angles = false;      // print what a first shot at each angle does (for level design)
+    std::vector<float> tryShots;  // play these angles and print what they did (for level design)
+};
+
+struct LevelResult {
+    bool notMade = false;  // an empty level file: reported, not an error
+    std::vector<std::string> errors;
+    std::string summary;   // the level's line after its number
+    std::string mechanics; // what the level uses, as the contact sheet names it
+};
+
+LevelResult CheckLevel(engine::Scene& scene, int level, const CheckOptions& options);
+
+}  // namespace tools
