@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/store/prefs_store.h"
+#include "platform/store/temp_dir.h"
 #include "program_run.h"
 
 namespace app::test {
@@ -24,10 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr uid_t Nobody = 65534;
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using store_test::ReadBytes;
 
 // Permissions do not stop root, so as root the program runs as nobody in a folder only root may
 // write; otherwise the folder is made read-only.
@@ -39,8 +35,10 @@ std::optional<uid_t> LockFolder(const fs::path& folder) {
 }
 
 ProgramResult RunOn(const fs::path& data) {
-    return RunProgram({"--headless", "--seconds", "0.2", "--data-dir", data.string(), "--dump-prefs"},
-                      LockFolder(data));
+    ProgramResult r = RunProgram({"--headless", "--seconds", "0.2", "--data-dir", data.string(), "--dump-prefs"},
+                                 LockFolder(data));
+    fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);  // so the folder can be removed
+    return r;
 }
 
 void ExpectReadAndUntouched(const fs::path& data, const ProgramResult& r, const std::string& before) {
@@ -56,11 +54,11 @@ void ExpectReadAndUntouched(const fs::path& data, const ProgramResult& r, const 
               std::string::npos)
         << r.err;
     EXPECT_EQ(r.err.find("in-memory store"), std::string::npos) << r.err;
-    EXPECT_EQ(Bytes(file), before);
+    EXPECT_EQ(ReadBytes(file), before);
 }
 
 TEST(ReadOnlyDataTest, StoredValuesHoldForTheRunAndTheFileIsLeftAlone) {
-    ScratchDir dir;
+    store_test::TempDir dir;
     fs::path data = dir / "data";
     {
         auto store = store::PrefsStore::Open(data / "prefs.sqlite3");
@@ -68,14 +66,14 @@ TEST(ReadOnlyDataTest, StoredValuesHoldForTheRunAndTheFileIsLeftAlone) {
         store->SetInt("LastLevelKey", 12);
         store->SetInt("SoundKey", 0);
     }
-    const std::string before = Bytes(data / "prefs.sqlite3");
+    const std::string before = ReadBytes(data / "prefs.sqlite3");
     ProgramResult r = RunOn(data);
     ExpectReadAndUntouched(data, r, before);
     EXPECT_FALSE(fs::exists(data / "prefs.sqlite3-wal"));
 }
 
 TEST(ReadOnlyDataTest, ValuesStillInTheWriteAheadLogAreRead) {
-    ScratchDir dir;
+    store_test::TempDir dir;
     fs::path live = dir / "live";
     fs::path data = dir / "data";
     fs::create_directories(data);
@@ -87,7 +85,7 @@ TEST(ReadOnlyDataTest, ValuesStillInTheWriteAheadLogAreRead) {
     for (const char* suffix : {"", "-wal", "-shm"})
         fs::copy_file(live / (std::string("prefs.sqlite3") + suffix), data / (std::string("prefs.sqlite3") + suffix));
     ASSERT_GT(fs::file_size(data / "prefs.sqlite3-wal"), 0u);
-    const std::string before = Bytes(data / "prefs.sqlite3");
+    const std::string before = ReadBytes(data / "prefs.sqlite3");
     ProgramResult r = RunOn(data);
     ExpectReadAndUntouched(data, r, before);
 }

@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
+#include "platform/store/temp_dir.h"
 #include "program_run.h"
 
 namespace app::test {
@@ -19,16 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using store_test::ReadBytes;
+using store_test::WriteBytes;
 
-void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+bool IsPng(const fs::path& file) { return ReadBytes(file).starts_with("\x89PNG\r\n\x1a\n"); }
 
-bool IsPng(const fs::path& file) { return Read(file).starts_with("\x89PNG\r\n\x1a\n"); }
-
-ProgramResult Shoot(const ScratchDir& dir, const fs::path& target) {
+ProgramResult Shoot(const store_test::TempDir& dir, const fs::path& target) {
     return RunProgram({"--headless", "--seconds", "0", "--data-dir", (dir / "data").string(), "--screenshot",
                        target.string()});
 }
@@ -40,11 +35,11 @@ void ExpectNoLeftovers(const fs::path& folder) {
 }
 
 TEST(ScreenshotTest, WritesANewFileOrReplacesARegularOne) {
-    ScratchDir dir;
+    store_test::TempDir dir;
     for (bool existing : {false, true}) {
         SCOPED_TRACE(existing ? "over an older file" : "a new file");
         fs::path shot = dir / (existing ? "old.png" : "new.png");
-        if (existing) Write(shot, "an older picture");
+        if (existing) WriteBytes(shot, "an older picture");
         ProgramResult r = Shoot(dir, shot);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(IsPng(shot));
@@ -54,9 +49,9 @@ TEST(ScreenshotTest, WritesANewFileOrReplacesARegularOne) {
 }
 
 TEST(ScreenshotTest, RefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
-    ScratchDir dir;
+    store_test::TempDir dir;
     fs::path kept = dir / "kept.txt";
-    Write(kept, "not a picture");
+    WriteBytes(kept, "not a picture");
     struct Case {
         const char* name;
         std::function<bool(const fs::path&)> make;  // false: cannot be made here (skipped)
@@ -84,12 +79,12 @@ TEST(ScreenshotTest, RefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
         EXPECT_NE(r.err.find("SCREENSHOT: " + target.string() + " not written"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("SCREENSHOT: wrote"), std::string::npos) << r.err;
     }
-    EXPECT_EQ(Read(kept), "not a picture") << "the link's target was written through";
+    EXPECT_EQ(ReadBytes(kept), "not a picture") << "the link's target was written through";
     ExpectNoLeftovers(dir.Path());
 }
 
 TEST(ScreenshotTest, AFolderThatIsNotThereIsAnErrorExit) {
-    ScratchDir dir;
+    store_test::TempDir dir;
     fs::path shot = dir / "no_such_folder" / "shot.png";
     ProgramResult r = Shoot(dir, shot);
     EXPECT_EQ(r.status, 1);
