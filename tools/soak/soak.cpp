@@ -202,6 +202,12 @@ int main(int argc, char** argv) {
     std::printf("soak: %d of %zu levels played, %ld gestures, %ld game error lines\n", f.levelsDone,
                 plan.levels.size(), f.gestures, f.errors);
     std::printf("soak: RSS at start %.1f MB, at end %.1f MB\n", f.rssStart / 1024.0, f.rssEnd / 1024.0);
+#if defined(__SANITIZE_ADDRESS__)
+    // Freed memory waits in the quarantine (256 MB by default) so late uses of it are caught; that
+    // is not the game's growth.
+    std::printf("soak: AddressSanitizer build: RSS includes its quarantine of freed memory; "
+                "ASAN_OPTIONS=quarantine_size_mb=0 shows the game's own\n");
+#endif
     bool crashed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     if (crashed) {
         if (WIFSIGNALED(status))
