@@ -84,7 +84,9 @@ std::string PlainName(const std::string& name) { return name.starts_with("file:"
 std::string FileUri(const std::string& name, std::string_view query) {
     std::string uri = "file:";
     static constexpr char Hex[] = "0123456789ABCDEF";
-    for (unsigned char c : std::filesystem::absolute(name).string()) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(name, ec);
+    for (unsigned char c : (ec ? std::filesystem::path(name) : absolute).string()) {
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
             uri += static_cast<char>(c);
         } else {
