@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Drommeldash builds and tests with. Safe to run again:
+# Installs the Debian packages Drommeldash builds and tests with (clang and its fuzzer runtime only
+# for the fuzz targets; the game itself builds with GCC). Safe to run again:
 # packages already present are left alone, and apt is only called when something is missing.
 set -euo pipefail
 
@@ -15,6 +16,7 @@ PACKAGES=(
   libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

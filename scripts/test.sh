@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in the optimised build and once
 # under AddressSanitizer and UndefinedBehaviorSanitizer; then the services' tests under
-# ThreadSanitizer.
+# ThreadSanitizer; then builds the fuzz targets with clang and gives each a short search
+# (DD_FUZZ_SECONDS, default 20), failing on any crash it finds. DD_JOBS sets the job count.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${DD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 for preset in default debug; do
   echo "== $preset build"
   bash scripts/build.sh "$preset"
@@ -14,3 +15,12 @@ for preset in default debug; do
 done
 echo "== tsan build and services tests"
 bash scripts/test_tsan.sh
+if command -v clang++-14 >/dev/null 2>&1; then
+  echo "== fuzz build"
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "$jobs" --target fuzz_targets
+  echo "== fuzz (short searches)"
+  bash fuzz/run.sh --seconds "${DD_FUZZ_SECONDS:-20}"
+else
+  echo "== fuzz skipped: clang++-14 not found (scripts/setup.sh installs it)"
+fi

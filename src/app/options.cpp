@@ -6,6 +6,10 @@
 namespace app {
 namespace {
 
+// Game time is summed in frames of 1/60 s; beyond this the run would take days of real time, and a
+// number large enough to become infinite as a float would never end at all.
+constexpr double MaxSeconds = 1000000;
+
 bool ParseInt(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -15,7 +19,7 @@ bool ParseSeconds(const std::string& s, double& out) {
     try {
         size_t used = 0;
         out = std::stod(s, &used);
-        return used == s.size() && std::isfinite(out) && out >= 0;
+        return used == s.size() && std::isfinite(out) && out >= 0 && out <= MaxSeconds;
     } catch (...) {
         return false;
     }
@@ -34,7 +38,7 @@ const char* Usage() {
            "  --headless          no window; fixed frame time 1/60 s, as fast as it can\n"
            "  --data-dir DIR      where the preferences store and other files live\n"
            "  --level N           start straight in level N (1..80; others are clamped)\n"
-           "  --seconds S         stop after S seconds of game time (headless default: 5)\n"
+           "  --seconds S         stop after S seconds of game time, 0 to 1000000 (headless default: 5)\n"
            "  --screenshot FILE   at exit, write the last frame as PNG (headless too)\n"
            "  --size WxH          window or off-screen size in pixels (default 540x960)\n"
            "  --script FILE       scripted input: 'T press|move|release X Y' (game seconds, world units),\n"
@@ -94,7 +98,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return r;
-            if (!ParseSeconds(v, s)) r.error = "--seconds needs a number of seconds, not '" + v + "'";
+            if (!ParseSeconds(v, s)) r.error = "--seconds needs a number of seconds from 0 to 1000000, not '" + v + "'";
             o.seconds = s;
         } else if (a == "--script") {
             if (!value(o.script)) return r;

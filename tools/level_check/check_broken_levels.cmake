@@ -4,7 +4,10 @@
 #     cmake -DCHECKER=... -DASSETS=... -DFIXTURES=... -DWORK=... -P check_broken_levels.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${ASSETS}/" DESTINATION "${WORK}")
-file(COPY "${FIXTURES}/Level_3.json" "${FIXTURES}/Level_4.json" DESTINATION "${WORK}/levels")
+# COPY_FILE, not COPY: COPY skips a file whose copy has the same time stamp, as a fresh checkout may.
+foreach(level Level_3.json Level_4.json)
+  file(COPY_FILE "${FIXTURES}/${level}" "${WORK}/levels/${level}")
+endforeach()
 execute_process(COMMAND "${CHECKER}" --assets "${WORK}" --play 3 4 5
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(REMOVE_RECURSE "${WORK}")

@@ -15,8 +15,9 @@ enum class PngChannels { Rgba, Rgb };  // Rgb drops the alpha channel: 24-bit pi
 // The PNG bytes, or nothing with a "PNG:" error line when the image is empty or malformed.
 std::vector<uint8_t> EncodePng(const RgbaImage& image, PngChannels channels = PngChannels::Rgba);
 
-// Writes through a temporary file and a rename, so an earlier picture at `path` is replaced whole
-// or left as it was. Returns false with a "PNG:" error line on failure.
+// Writes through a temporary file (created anew beside `path`) and a rename, so an earlier picture
+// at `path` is replaced whole or left as it was. Only a missing path or a regular file is replaced:
+// a link, a FIFO or a device node there is refused. Returns false with a "PNG:" error line on failure.
 bool WritePng(const std::string& path, const RgbaImage& image, PngChannels channels = PngChannels::Rgba);
 
 }  // namespace render

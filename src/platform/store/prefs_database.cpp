@@ -1,5 +1,7 @@
 #include "platform/store/prefs_database.h"
 
+#include <cctype>
+#include <filesystem>
 #include <utility>
 
 #include "platform/engine/log.h"
@@ -34,28 +36,13 @@ bool HasNul(std::string_view key) { return key.find('\0') != std::string_view::n
 
 PrefsConnection Failure(OpenOutcome outcome, std::string reason) { return {nullptr, outcome, std::move(reason)}; }
 
-}  // namespace
-
-// Opens the database and checks it before changing anything, so a damaged file is set aside as it
-// was found. Errors that say nothing about the file's contents (locked, unreadable folder, out of
-// memory) are failures, never damage: moving a good file aside would lose the player's progress.
-PrefsConnection ConnectPrefs(const std::string& name, bool inMemory) {
-    sqlite3* raw = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (inMemory ? SQLITE_OPEN_MEMORY : 0);
-    // SQLite may be built to read names starting with "file:" as URIs with options; a folder given
-    // on the command line must stay a plain path.
-    const std::string sqliteName = !inMemory && name.starts_with("file:") ? "./" + name : name;
-    int rc = sqlite3_open_v2(sqliteName.c_str(), &raw, flags, nullptr);
-    SqliteDb db(raw);
-    if (rc != SQLITE_OK) return Failure(OpenOutcome::Failed, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-    sqlite3_busy_timeout(db.get(), BusyTimeoutMs);
-    // Closing a connection normally folds the write-ahead log into the file and deletes it. Until the
-    // file has passed its checks that must not happen: the log goes aside with a damaged file.
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
+// Checks an open database before changing anything, then sets it up for the store. Errors that say
+// nothing about the file's contents (locked, unreadable folder, out of memory) are failures, never
+// damage: moving a good file aside would lose the player's progress.
+PrefsConnection SetUp(SqliteDb db, const std::string& name, bool inMemory) {
     std::string error;
     std::string verdict;
-    rc = SqliteQuery(db.get(), "PRAGMA quick_check", &verdict, error);
+    int rc = SqliteQuery(db.get(), "PRAGMA quick_check", &verdict, error);
     if (rc != SQLITE_OK) return Failure(IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed, error);
     if (verdict != "ok") return Failure(OpenOutcome::Damaged, "integrity check: " + verdict);
 
@@ -87,6 +74,94 @@ PrefsConnection ConnectPrefs(const std::string& name, bool inMemory) {
     database->db = std::move(db);
     if (!inMemory) database->file = name;
     return {std::move(database), OpenOutcome::Ok, {}};
+}
+
+// SQLite may be built to read names starting with "file:" as URIs with options; a folder given on
+// the command line must stay a plain path.
+std::string PlainName(const std::string& name) { return name.starts_with("file:") ? "./" + name : name; }
+
+// A file: URI for name with every byte that could read as URI syntax escaped.
+std::string FileUri(const std::string& name, std::string_view query) {
+    std::string uri = "file:";
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(name, ec);
+    for (unsigned char c : (ec ? std::filesystem::path(name) : absolute).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += Hex[c >> 4];
+            uri += Hex[c & 15];
+        }
+    }
+    return uri + "?" + std::string(query);
+}
+
+bool HoldsBytes(const std::string& file) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    return !ec && size > 0;
+}
+
+// Opens name for reading only, never creating or changing anything beside it. A database in WAL
+// mode needs its shared-memory index; in a folder we may not write, that cannot be made, and then
+// the file is read as immutable, which is sound only while no log holds newer values.
+SqliteDb OpenForReading(const std::string& name, std::string& error) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(PlainName(name).c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    SqliteDb db(raw);
+    std::string probe;
+    if (rc == SQLITE_OK) rc = SqliteQuery(db.get(), "SELECT count(*) FROM sqlite_master", &probe, error);
+    if (rc == SQLITE_OK) return db;
+    if (!HoldsBytes(name + "-wal")) {
+        db.reset();
+        raw = nullptr;
+        rc = sqlite3_open_v2(FileUri(name, "immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
+        db.reset(raw);
+        if (rc == SQLITE_OK) rc = SqliteQuery(db.get(), "SELECT count(*) FROM sqlite_master", &probe, error);
+        if (rc == SQLITE_OK) return db;
+    }
+    error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    return nullptr;
+}
+
+}  // namespace
+
+PrefsConnection ConnectPrefs(const std::string& name, bool inMemory) {
+    sqlite3* raw = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (inMemory ? SQLITE_OPEN_MEMORY : 0);
+    int rc = sqlite3_open_v2(inMemory ? name.c_str() : PlainName(name).c_str(), &raw, flags, nullptr);
+    SqliteDb db(raw);
+    if (rc != SQLITE_OK) return Failure(OpenOutcome::Failed, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+    sqlite3_busy_timeout(db.get(), BusyTimeoutMs);
+    // Closing a connection normally folds the write-ahead log into the file and deletes it. Until the
+    // file has passed its checks that must not happen: the log goes aside with a damaged file.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return SetUp(std::move(db), name, inMemory);
+}
+
+PrefsConnection ConnectPrefsCopy(const std::string& name) {
+    std::string error;
+    SqliteDb source = OpenForReading(name, error);
+    if (!source) return Failure(OpenOutcome::Failed, error);
+    sqlite3_busy_timeout(source.get(), BusyTimeoutMs);
+    std::string verdict;
+    int rc = SqliteQuery(source.get(), "PRAGMA quick_check", &verdict, error);
+    if (rc != SQLITE_OK) return Failure(IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed, error);
+    if (verdict != "ok") return Failure(OpenOutcome::Damaged, "integrity check: " + verdict);
+
+    sqlite3* raw = nullptr;
+    rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY, nullptr);
+    SqliteDb copy(raw);
+    if (rc != SQLITE_OK) return Failure(OpenOutcome::Failed, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source.get(), "main");
+    if (!backup) return Failure(OpenOutcome::Failed, sqlite3_errmsg(copy.get()));
+    rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) return Failure(IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed, sqlite3_errstr(rc));
+    return SetUp(std::move(copy), ":memory:", true);
 }
 
 std::optional<PrefsDatabase::Stored> PrefsDatabase::Find(std::string_view key) const {

@@ -41,5 +41,8 @@ struct PrefsConnection {
 
 // Opens the database named name (":memory:" with inMemory) and sets it up for the store.
 PrefsConnection ConnectPrefs(const std::string& name, bool inMemory);
+// An in-memory database holding a copy of the file name, which is only read: nothing is created or
+// changed beside it. Damaged when the file fails its check.
+PrefsConnection ConnectPrefsCopy(const std::string& name);
 
 }  // namespace store

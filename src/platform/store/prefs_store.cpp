@@ -1,5 +1,7 @@
 #include "platform/store/prefs_store.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -26,6 +28,13 @@ std::string FloatText(float value) {
     return std::string(text, result.ptr);
 }
 
+// The game may change the file only if it may write both the file and its folder (the write-ahead
+// log and its index are made beside the file).
+bool Writable(const fs::path& file) {
+    fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return ::access(file.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+}
+
 void ReportMalformed(std::string_view key, std::string_view type) {
     engine::Log::Error("PREFS: '" + std::string(key) + "' holds a malformed " + std::string(type) +
                        " value; using the default");
@@ -44,6 +53,13 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file) {
         return nullptr;
     }
     const std::string name = file.string();
+    if (fs::exists(file, ec) && !Writable(file)) {
+        std::unique_ptr<PrefsStore> copy = OpenReadOnlyCopy(file);
+        if (copy)
+            engine::Log::Warning("PREFS: " + name +
+                                 " is read-only; its values are used for this run, and changes will not be saved");
+        return copy;
+    }
     PrefsConnection connection = ConnectPrefs(name, false);
     if (connection.outcome == OpenOutcome::Damaged) {
         std::string moveError;
@@ -59,6 +75,15 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file) {
     }
     if (connection.outcome != OpenOutcome::Ok) {
         engine::Log::Error("PREFS: cannot open " + name + ": " + connection.reason);
+        return nullptr;
+    }
+    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection.database)));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::OpenReadOnlyCopy(const fs::path& file) {
+    PrefsConnection connection = ConnectPrefsCopy(file.string());
+    if (connection.outcome != OpenOutcome::Ok) {
+        engine::Log::Error("PREFS: cannot read " + file.string() + ": " + connection.reason);
         return nullptr;
     }
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection.database)));

@@ -32,7 +32,13 @@ public:
     // empty store opens in its place. Returns null with an error line only when no store can be had
     // at that path at all (folder not writable, file locked by another program); the file is then left
     // as it is, and the caller may go on with OpenInMemory().
+    // A file the game may not write (the file or its folder read-only) is opened with
+    // OpenReadOnlyCopy and one warning line: its values hold for the run, and sets last until exit.
     static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& file);
+    // A store in memory that starts with the values of file. The file is only read: nothing is
+    // created, changed or moved beside it, and what is set later is kept in memory only. Null with an
+    // error line when the file cannot be read or is damaged.
+    static std::unique_ptr<PrefsStore> OpenReadOnlyCopy(const std::filesystem::path& file);
     // A store that lasts as long as the object, for tests and as a fallback.
     static std::unique_ptr<PrefsStore> OpenInMemory();
 

@@ -35,6 +35,9 @@ TEST(OptionsTest, EveryFlagIsRead) {
     EXPECT_TRUE(o.dumpScene);
 
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    EXPECT_DOUBLE_EQ(ParseOptions({"--seconds", "1e6"}).options.seconds.value_or(-1), 1e6) << "the bound itself";
+    EXPECT_NE(std::string(Usage()).find("--seconds S         stop after S seconds of game time, 0 to 1000000"),
+              std::string::npos);
     EXPECT_EQ(ParseOptions({"--level", "-3"}).options.level, -3) << "out-of-range levels are clamped when loaded";
 }
 
@@ -50,9 +53,13 @@ TEST(OptionsTest, BadLinesNameWhatIsWrong) {
         {{"--level", "abc"}, "--level needs a whole number, not 'abc'"},
         {{"--level", "12x"}, "--level needs a whole number, not '12x'"},
         {{"--level", "99999999999"}, "--level needs a whole number, not '99999999999'"},
-        {{"--seconds", "-1"}, "--seconds needs a number of seconds, not '-1'"},
-        {{"--seconds", "nan"}, "--seconds needs a number of seconds, not 'nan'"},
-        {{"--seconds", "2s"}, "--seconds needs a number of seconds, not '2s'"},
+        {{"--seconds", "-1"}, "--seconds needs a number of seconds from 0 to 1000000, not '-1'"},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds from 0 to 1000000, not 'nan'"},
+        {{"--seconds", "2s"}, "--seconds needs a number of seconds from 0 to 1000000, not '2s'"},
+        // Finite as a double but infinite as the float the frame loop counts in: the run never ended.
+        {{"--seconds", "1e39"}, "--seconds needs a number of seconds from 0 to 1000000, not '1e39'"},
+        {{"--seconds", "1000000.5"}, "--seconds needs a number of seconds from 0 to 1000000, not '1000000.5'"},
+        {{"--seconds", "1e400"}, "--seconds needs a number of seconds from 0 to 1000000, not '1e400'"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--size"}, "--size needs a value"},
