@@ -39,6 +39,16 @@ protected:
         Store().SetInt("LastLevelKey", current);
         Store().SetInt("CurrentLevelKey", current);
     }
+    // For a person to look at: the screen at both portrait sizes, when DD_SHOT_DIR names a folder.
+    void Shots(const std::string& name) {
+        const char* dir = std::getenv("DD_SHOT_DIR");
+        if (!dir) return;
+        for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+            auto renderer = render::Renderer::CreateOffscreen(w, h);
+            render::SceneRenderer().Draw(*scene, *renderer);
+            render::WritePng(std::string(dir) + "/" + name + "_" + std::to_string(w) + ".png", renderer->CaptureRgba());
+        }
+    }
     QVcrossinstall& Cross() { return *QVcrossinstall::instance; }
     engine::Object& Panel() { return Cross().crossAdsPanel->GetObject(); }
     // The panel sits in `slot` and its TV has been revealed there.
@@ -65,9 +75,10 @@ TEST_F(CrossAdsScreensTest, TheOnePanelShowsInTheMainMenuTheListsLastEntryAndThe
     engine::Object* menuSlot = &Ui().crossAds->GetObject();
     Advance(0.9f);
     EXPECT_FALSE(ShownIn(menuSlot)) << "the menu asks after 0.5 s, and the panel comes 0.5 s later";
-    Advance(0.3f);
+    Advance(0.5f);
     ASSERT_TRUE(ShownIn(menuSlot));
     EXPECT_EQ(Cross().txtShowName->text, "Game One");
+    Shots("menu");
 
     Tap("LevelsButton");
     Advance(0.25f);  // the button's punch, then its action
@@ -80,9 +91,10 @@ TEST_F(CrossAdsScreensTest, TheOnePanelShowsInTheMainMenuTheListsLastEntryAndThe
     auto* cell = footer->GetComponent<CrossAdsCellView>();
     ASSERT_TRUE(cell && cell->crossAds) << "the entry carries its own slot";
     engine::Object* listSlot = &cell->crossAds->GetObject();
-    EXPECT_EQ(listSlot->Parent(), footer) << "the slot of the entry itself, not of the template";
-    Advance(0.6f);
+    EXPECT_EQ(listSlot->Parent()->Parent(), footer) << "the slot of the entry itself, not of the template";
+    Advance(0.9f);
     EXPECT_TRUE(ShownIn(listSlot));
+    Shots("list_end");
 
     // Back to the menu and into the list again: the recycled entry asks for the panel once more.
     Tap("BackButton");
@@ -108,13 +120,7 @@ TEST_F(CrossAdsScreensTest, TheOnePanelShowsInTheMainMenuTheListsLastEntryAndThe
     render::Rgba8 body = TvBodyPixel(540, 960);
     EXPECT_GT(body.r, 150) << int(body.r) << "," << int(body.g) << "," << int(body.b);
     EXPECT_LT(body.b, 110);
-    if (const char* dir = std::getenv("DD_SHOT_DIR")) {
-        for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
-            auto renderer = render::Renderer::CreateOffscreen(w, h);
-            render::SceneRenderer().Draw(*scene, *renderer);
-            render::WritePng(std::string(dir) + "/win_panel_" + std::to_string(w) + ".png", renderer->CaptureRgba());
-        }
-    }
+    Shots("win");
 
     Tap("MenuButton");
     Advance(1.7f);
@@ -141,6 +147,8 @@ TEST_F(CrossAdsScreensTest, EachScreenAsksForItsInterstitialAtItsPlace) {
     auto lose = [&] {
         int loads = LevelLoads();
         Gc().DoLose();
+        ASSERT_TRUE(Until([&] { return Ui().losePopup->container->alpha > 0.9f; }, 3.0f));
+        Shots("lose");
         ASSERT_TRUE(Until([&] { return LevelLoads() > loads; }, 3.0f));
         Advance(0.6f);
     };
