@@ -4,9 +4,11 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/services/service_pump.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -119,9 +121,9 @@ void AdOverlay::Build() {
     Label(Make(scene, close, "Label", {0, 0}), "X", 56, cream, Order + 5);
     full->SetActive(false);
 
-    engine::Object* banner = Make(scene, root, "Banner", {0, -885});
+    engine::Object* banner = Make(scene, root, "Banner", {0, -960 + 0.5f * BannerHeight});
     _banner = banner;
-    auto* strip = Shape(banner, "box", {1080, 150}, Color::Hex(0x2b3a67), Order - 10);
+    auto* strip = Shape(banner, "box", {1080, BannerHeight}, Color::Hex(0x2b3a67), Order - 10);
     strip->fillBottom = Color::Hex(0x1d2b53);
     strip->outline = ink;
     strip->outlineWidth = 6;
@@ -153,6 +155,7 @@ void AdOverlay::ShowCountdown() {
 }
 
 void AdOverlay::Update() {
+    KeepBannerAtTheBottom();
     if (!_done) return;
     _remaining -= Time().unscaledDeltaTime;
     if (_remaining <= 0) {
@@ -160,6 +163,17 @@ void AdOverlay::Update() {
         return;
     }
     ShowCountdown();
+}
+
+// The strip sits on the screen's bottom edge whatever the window's shape, where the screens leave
+// room for it, rather than at a fixed height that a wide or a tall window would move off the edge.
+void AdOverlay::KeepBannerAtTheBottom() {
+    const auto* scaler = GetObject().GetComponent<gui::CanvasScaler>();
+    if (!_banner || !scaler || engine::Screen::Height() <= 0) return;
+    const float scale = scaler->ScaleFactor(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
+    if (scale <= 0) return;
+    const float bottom = -0.5f * static_cast<float>(engine::Screen::Height()) / scale;
+    _banner->GetTransform().SetLocalPosition({0, bottom + 0.5f * BannerHeight, 0});
 }
 
 void AdOverlay::Finish(bool watchedToEnd) {

@@ -19,6 +19,7 @@ namespace game {
 class AdOverlay : public engine::Component, public services::AdPresenter {
 public:
     static constexpr const char* CloseButtonName = "CloseAdButton";
+    static constexpr float BannerHeight = 150;  // in the canvas's units
 
     void PresentFullScreen(const services::AdShowing& ad, std::function<void(bool)> done) override;
     bool Presenting() const override { return static_cast<bool>(_done); }
@@ -39,6 +40,7 @@ private:
     void Build();
     void Finish(bool watchedToEnd);
     void ShowCountdown();
+    void KeepBannerAtTheBottom();
 
     engine::Ref<engine::Object> _fullScreen, _banner;
     engine::Ref<gui::Text> _title, _network, _countdown, _bannerText;

@@ -100,7 +100,7 @@ void Bridge::Youtube() { services::LinkOpener::Open(youtubeUrl); }
 void Bridge::Twitter() { services::LinkOpener::Open(twitterUrl); }
 void Bridge::MoreGame() { services::LinkOpener::Open(moreGameUrl); }
 
-void Bridge::ShowCrossAds(engine::Object* container, float delayShow) {
+void Bridge::ShowCrossAds(engine::Object* container, float delayShow, int order) {
     engine::Log::Info("ShowCrossAds");
     g_container = container;
     if (!container) return;
@@ -110,7 +110,7 @@ void Bridge::ShowCrossAds(engine::Object* container, float delayShow) {
         image->SetEnabled(false);
         GetScene().Destroy(image);
     }
-    if (QVcrossinstall::instance) QVcrossinstall::instance->ShowCrossAds(container, delayShow);
+    if (QVcrossinstall::instance) QVcrossinstall::instance->ShowCrossAds(container, delayShow, order);
 }
 
 void Bridge::HideCrossAds() {

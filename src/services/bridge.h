@@ -40,7 +40,8 @@ public:
     void Twitter();
     void MoreGame();
 
-    void ShowCrossAds(engine::Object* container, float delayShow);
+    // `order`: the draw order the panel takes in this container (see CrossAdsEvent).
+    void ShowCrossAds(engine::Object* container, float delayShow, int order = 40);  // 40: the panel's own order
     void HideCrossAds();
 
     // Guarded: the reward may be handed over from whatever thread finishes the ad.

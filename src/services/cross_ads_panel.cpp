@@ -5,7 +5,7 @@
 namespace game {
 
 void CrossAdsEvent::ShowCrossAds() {
-    if (Bridge::instance) Bridge::instance->ShowCrossAds(container.Get(), 0.5f);
+    if (Bridge::instance) Bridge::instance->ShowCrossAds(container.Get(), ShowDelay, order);
 }
 
 void CrossAdsEvent::HideCrossAds() {

@@ -29,26 +29,27 @@ public:
     static void Fields(engine::FieldList<CrossAdsPanel>&) {}
 };
 
+// The place in a screen where the one panel goes. The screen's UI shares one draw order, so the
+// slot also says at which order the panel draws here: above the screen's own art, below whatever
+// pop-up may cover the screen.
 class CrossAdsEvent : public engine::Component {
 public:
+    static constexpr float ShowDelay = 0.5f;
+
     engine::Ref<engine::Object> container;
-    // Shows the panel before the first frame, for a screen that opens with the game.
-    bool showOnStart = false;
+    int order = 40;
 
     void ShowCrossAds();
     void HideCrossAds();
 
     static void Fields(engine::FieldList<CrossAdsEvent>& f) {
-        f.Add("container", &CrossAdsEvent::container).Add("showOnStart", &CrossAdsEvent::showOnStart);
-    }
-
-protected:
-    void Start() override {
-        if (showOnStart) ShowCrossAds();
+        f.Add("container", &CrossAdsEvent::container).Add("order", &CrossAdsEvent::order);
     }
 };
 
-// The level list's last entry: shows the panel in its container before its first frame.
+// The level list's last entry: shows the panel in its container each time the entry comes into
+// view. The list recycles its entries, so a footer that scrolled away (or a list opened again)
+// would otherwise keep an empty slot once the panel has moved to another screen.
 class CrossAdsCellView : public engine::Component {
 public:
     engine::Ref<CrossAdsEvent> crossAds;
@@ -61,7 +62,7 @@ public:
     static void Fields(engine::FieldList<CrossAdsCellView>& f) { f.Add("crossAds", &CrossAdsCellView::crossAds); }
 
 protected:
-    void Start() override {
+    void OnEnable() override {
         if (crossAds) crossAds->ShowCrossAds();
     }
 

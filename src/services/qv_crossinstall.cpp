@@ -130,7 +130,7 @@ engine::Routine QVcrossinstall::DownloadVideo(AdsInfor adsInfor, int index) {
 
 // Showing and hiding.
 
-void QVcrossinstall::ShowCrossAds(engine::Object* containter, float delay) {
+void QVcrossinstall::ShowCrossAds(engine::Object* containter, float delay, int order) {
     if (!containter) return;
     // Last among its siblings, so it is drawn (and hit) above them.
     if (engine::Object* parent = containter->Parent(); parent && parent->Child(parent->ChildCount() - 1) != containter &&
@@ -147,6 +147,7 @@ void QVcrossinstall::ShowCrossAds(engine::Object* containter, float delay) {
     panelObject.SetParent(containter, false);
     panelObject.GetTransform().SetLocalPosition({0, 0, 0});
     panelObject.GetTransform().SetLocalRotation(0);
+    SetPanelOrder(order);
     tv->GetTransform().SetLocalScale({0, 0, 0});
     SetTvAlpha(0);
     tv->GetTransform().SetLocalPosition({0, 0, 0});
@@ -198,6 +199,17 @@ void QVcrossinstall::HideAds() {
 void QVcrossinstall::LoadLinkGame() {
     if (services::Network::Reachable()) services::LinkOpener::Open(input.GameUrl);
     else if (txtShowName) txtShowName->text = "Connect Internet!";
+}
+
+// Every piece keeps its place in the panel's own stack; the whole stack moves to the screen's order.
+void QVcrossinstall::SetPanelOrder(int order) {
+    const int shift = order - _panelOrder;
+    if (shift == 0 || !crossAdsPanel) return;
+    engine::Object& root = crossAdsPanel->GetObject();
+    for (auto* shape : root.GetComponentsInChildren<render::ShapeRenderer>(true)) shape->order += shift;
+    for (auto* image : root.GetComponentsInChildren<render::VideoImage>(true)) image->order += shift;
+    for (auto* label : root.GetComponentsInChildren<gui::Text>(true)) label->order += shift;
+    _panelOrder = order;
 }
 
 void QVcrossinstall::SetTvAlpha(float alpha) {

@@ -37,7 +37,9 @@ public:
     static QVcrossinstall* instance;
 
     void InitCrossAds(const std::string& item);
-    void ShowCrossAds(engine::Object* containter, float delay);
+    static constexpr int PanelOrder = 40;  // the draw order the panel is built with
+
+    void ShowCrossAds(engine::Object* containter, float delay, int order = PanelOrder);
     void HideAds();
     void LoadLinkGame();
 
@@ -71,9 +73,11 @@ private:
     void Reveal();
     void SetTvAlpha(float alpha);
     void BuildPanel();
+    void SetPanelOrder(int order);
 
     std::vector<std::unique_ptr<services::FileDownload>> _downloads;
     std::mt19937 _random{std::random_device{}()};
+    int _panelOrder = PanelOrder;
     uint64_t _revealToken = 0;  // a newer show or a hide cancels a pending reveal
 };
 

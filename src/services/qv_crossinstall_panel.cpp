@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 using engine::Color;
-constexpr int Order = 40;
+constexpr int Order = QVcrossinstall::PanelOrder;
 
 engine::Object* Make(engine::Scene& scene, engine::Object* parent, const char* name, engine::Vec2 at) {
     engine::Object* o = scene.CreateObject(name, parent);

@@ -30,7 +30,7 @@ void LosePopup::OnOpen() {
 }
 
 void LosePopup::OnClose() {
-    if (crossAds) crossAds->SetActive(false);
+    if (crossAds) crossAds->HideCrossAds();
     if (container) {
         tween::TweenSystem::Of(GetScene()).Kill(container->GetObject());
         container->alpha = 0;
@@ -91,9 +91,10 @@ void LosePopup::OnClickRePlay() {
 
 void LosePopup::OnClickBackToMainMenu() {
     UIController::UnderFade([this] {
+        // Closed first: closing hides the promotion panel, which the main menu then shows again.
+        OnClose();
         if (UIController::instance) UIController::instance->BackToMain();
         if (auto* s = SoundManager::Instance) s->PlayBackgroundSound(s->listMusicMainMenu);
-        OnClose();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/field_list.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "services/cross_ads_panel.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ public:
     engine::Ref<gui::CanvasGroup> container;
     engine::Ref<engine::Object> levelPlay;
     std::vector<engine::Ref<engine::Object>> listButton;
-    engine::Ref<engine::Object> crossAds;
+    engine::Ref<CrossAdsEvent> crossAds;
     engine::Ref<gui::Text> titleText;
     std::vector<std::string> tittleTexts{"Oh no!", "Poor fellow!", "What a pity!", "Oops!"};
 

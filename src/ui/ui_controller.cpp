@@ -7,6 +7,7 @@
 #include "core/utility.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween_system.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/tween_animation.h"
 #include "save/section_settings.h"
 #include "services/ad_overlay.h"
@@ -94,7 +95,7 @@ void UIController::Start() {
     Utility::Delay(
         this,
         [this] {
-            if (crossAds) crossAds->SetActive(true);
+            if (crossAds) crossAds->ShowCrossAds();
         },
         CrossAdsDelay);
 }
@@ -145,7 +146,7 @@ void UIController::BackToMain() {
     if (menuObj) menuObj->SetActive(true);
     ResetZoomSetting();
     if (GameController::instance) GameController::instance->DestroyLevel();
-    if (crossAds) crossAds->SetActive(true);
+    if (crossAds) crossAds->ShowCrossAds();
 }
 
 void UIController::OnPlayButtonClick() {
@@ -157,7 +158,7 @@ void UIController::OnPlayButtonClick() {
         HideMainMenu();
         if (gamePlay) gamePlay->OnOpen();
     });
-    if (crossAds) crossAds->SetActive(false);
+    if (crossAds) crossAds->HideCrossAds();
 }
 
 void UIController::OnClickSelectLevel() {
@@ -166,7 +167,7 @@ void UIController::OnClickSelectLevel() {
         if (listLevel) listLevel->OnOpen(false, true);
     });
     if (auto* s = Sound()) s->PlayBackgroundSound(s->listMusicSelectLevel);
-    if (crossAds) crossAds->SetActive(false);
+    if (crossAds) crossAds->HideCrossAds();
 }
 
 // Settings group.
@@ -282,6 +283,17 @@ engine::Routine UIController::FadeOut(engine::Ref<gui::CanvasGroup> image, float
 }
 
 // Layout.
+
+void UIController::LateUpdate() { FitAdsCanvas(); }
+
+// The ads' canvas scales as the screens' canvas does (the game refits the screens' one to the
+// window's shape), so the banner strip keeps the height the screens leave free for it.
+void UIController::FitAdsCanvas() {
+    if (!adOverlay) return;
+    auto* ads = adOverlay->GetObject().GetComponent<gui::CanvasScaler>();
+    const auto* screens = GetObject().GetComponent<gui::CanvasScaler>();
+    if (ads && screens) ads->matchWidthOrHeight = screens->matchWidthOrHeight;
+}
 
 void UIController::HandleBorderMultiScreen() {
     render::Camera* cam = render::Camera::Main(GetScene());

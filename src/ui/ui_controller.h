@@ -11,6 +11,7 @@
 #include "platform/engine/field_list.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "services/cross_ads_panel.h"
 #include "ui/game_play.h"
 #include "ui/list_level.h"
 #include "ui/lose_popup.h"
@@ -43,7 +44,7 @@ public:
     engine::Ref<engine::Object> hintObj, skipObj, layoutGroup, captureCanvasObj, menuObj;
     engine::Ref<gui::CanvasGroup> fadeScreen;  // the full-screen cover of every screen change
     engine::Ref<gui::CanvasGroup> panelPopup;  // the dimming panel behind the rate prompt
-    engine::Ref<engine::Object> crossAds;      // the main menu's cross-promotion container
+    engine::Ref<CrossAdsEvent> crossAds;       // the main menu's cross-promotion slot
     std::vector<engine::Ref<engine::Object>> listSettingButton;
     engine::Ref<gui::Image> musicImage, soundImage;
     engine::Ref<engine::Object> musicEnableSprite, musicDisableSprite, soundEnableSprite, soundDisableSprite;
@@ -97,9 +98,11 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    void FitAdsCanvas();
     void ShowSettingGroup(bool showing, const char* animation);
     int _panelRoutine = 0;
 };

@@ -75,14 +75,14 @@ void WinPopup::OnOpen() {
     Utility::Delay(
         this,
         [this] {
-            if (crossAds) crossAds->SetActive(true);
+            if (crossAds) crossAds->ShowCrossAds();
         },
         0.1f);
     if (gc) gc->NextLevelData();
 }
 
 void WinPopup::OnClose() {
-    if (crossAds) crossAds->SetActive(false);
+    if (crossAds) crossAds->HideCrossAds();
     if (container) {
         tween::TweenSystem::Of(GetScene()).Kill(container->GetObject());
         container->alpha = 0;
@@ -148,11 +148,12 @@ void WinPopup::OnClickSelectLevel() {
 void WinPopup::OnClickBackToMainMenu() {
     if (!Leave()) return;
     UIController::UnderFade([this] {
+        // Closed first: closing hides the promotion panel, which the main menu then shows again.
+        OnClose();
         if (UIController::instance) UIController::instance->BackToMain();
         if (auto* s = SoundManager::Instance) s->PlayBackgroundSound(s->listMusicMainMenu);
         if (GameController::instance && GameController::instance->currentLevelID > 3)
             Interstitial(InterstitialPosition::NextButtonClick);
-        OnClose();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/field_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "services/cross_ads_panel.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ public:
     std::vector<engine::Ref<engine::Object>> tittleTextObjs;
     engine::Ref<gui::Button> buttonNext;
     std::vector<engine::Ref<engine::Object>> listButton;
-    engine::Ref<engine::Object> crossAds;
+    engine::Ref<CrossAdsEvent> crossAds;
     engine::Ref<engine::Object> replayButton, levelsButton, menuButton, shareButton;
 
     static void Fields(engine::FieldList<WinPopup>& f) {

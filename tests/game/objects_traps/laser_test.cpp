@@ -104,6 +104,9 @@ class LaserEffectTest : public LaserTest, public ::testing::WithParamInterface<c
 // Each laser effect is a LaserHitObj with its own animation, played once: out for a second, then
 // back in the pool (the generic hit effect's half second is not theirs).
 TEST_P(LaserEffectTest, PlaysItsAnimationOnceAndReturnsAfterASecond) {
+    // The start-up's own lines (the menu asks for its promotion panel at 0.5 s) are not the effect's.
+    Advance(0.6f);
+    log.Clear();
     Pool* pool = ObjectPoolManager::instance->GetPool("FxHit");
     Object* spark = pool->Spawn(ObjectTemplate(GetParam()), {0, 0, 0}, 0);
     ASSERT_NE(spark, nullptr);

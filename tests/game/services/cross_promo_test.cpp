@@ -109,7 +109,9 @@ TEST_F(CrossPromoTest, TheMainMenuPanelPlaysACachedClipAndATapOpensItsStorePage)
     auto* cross = QVcrossinstall::instance;
     ASSERT_TRUE(cross && cross->tv);
     Advance(0.3f);
-    EXPECT_FALSE(cross->tv->ActiveInHierarchy()) << "revealed only after the delay";
+    // The menu may have shown the panel by itself already: asking again starts it over, unseen.
+    EXPECT_EQ(cross->tvAlpha, 0.0f) << "revealed only after the delay";
+    EXPECT_EQ(cross->tv->GetTransform().LocalScale().x, 0.0f);
     Advance(0.6f);
     ASSERT_TRUE(cross->tv->ActiveInHierarchy());
     ASSERT_TRUE(colors.count(cross->input.ID)) << "only a cached game is picked";
