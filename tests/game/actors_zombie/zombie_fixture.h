@@ -9,12 +9,10 @@
 #include "actors/zombie.h"
 #include "core/bullet.h"
 #include "core/main_level.h"
-#include "game/game_fixture.h"
+#include "testkit/game_fixture.h"
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/registry.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
-#include "platform/physics/register_components.h"
 
 namespace game::test {
 
@@ -22,19 +20,10 @@ using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
 
-// Stands in for the plain trap by its registered name until the trap exists; it only carries the
-// hit description that the zombie fills in.
-class TrapStandIn : public engine::Component, public IDamageable {
-public:
-    static void Fields(engine::FieldList<TrapStandIn>&) {}
-};
-
 class ZombieTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        physics::RegisterComponents();
-        engine::Registry::Instance().Register<TrapStandIn>("Trap");  // the real one wins once registered
         Boot();
         if (!physics::PhysicsWorld::Of(*scene)) _world = std::make_unique<physics::PhysicsWorld>(*scene);
         levelObject = scene->CreateObject("TestLevel", Gc().levelParent.Get());
