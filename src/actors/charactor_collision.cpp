@@ -26,6 +26,8 @@ FigureHitBox::KillLists CharactorCollision::Kills() const {
     return {triggers, collisions};
 }
 
-void CharactorCollision::HideOnLoss() { FigureDeath::Deactivate(hidesWhenDiedByBoom); }
+void CharactorCollision::HideOnLoss() {
+    FigureDeath::Deactivate(hidesWhenDiedByBoom);
+}
 
 }  // namespace game

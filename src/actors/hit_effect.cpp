@@ -6,8 +6,8 @@
 namespace game {
 
 engine::Object* HitEffect::Spawn(engine::Vec3 point, engine::Object* parent) {
-    engine::Object* fx = FxHitPool::Spawn(&ObjectPoolManager::fxHitTemplate, point,
-                                          "HITFX: no \"FxHit\" pool to show a hit effect");
+    engine::Object* fx =
+        FxHitPool::Spawn(&ObjectPoolManager::fxHitTemplate, point, "HITFX: no \"FxHit\" pool to show a hit effect");
     if (fx && parent) fx->SetParent(parent, true);
     return fx;
 }
