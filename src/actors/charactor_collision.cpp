@@ -1,11 +1,12 @@
 #include "actors/charactor_collision.h"
 
 #include "actors/figure_death.h"
-#include "actors/hit_effect.h"
-#include "core/game_controller.h"
-#include "core/level.h"
+#include "actors/lose_place.h"
+#include "objects/boom_collision.h"
+#include "objects/box.h"
+#include "objects/trap.h"
+#include "objects/trap_stone.h"
 #include "platform/engine/log.h"
-#include "platform/physics/collider2d.h"
 
 namespace game {
 
@@ -19,28 +20,14 @@ void CharactorCollision::SpawnLoseRagdoll() {
     GetObject().SetActive(false);
 }
 
-void CharactorCollision::OnTriggerEnter2D(physics::Collider2D& other) {
-    engine::Object& o = other.GetObject();
-    if (!FigureDeath::Carries(o, {"BoomCollision", "LosePlace"})) return;
-    DieByContact(o, other.ClosestPoint(GetTransform().Position().XY()));
+FigureHitBox::KillLists CharactorCollision::Kills() const {
+    static constexpr KillTest triggers[] = {Carries<BoomCollision>, Carries<LosePlace>};
+    static constexpr KillTest collisions[] = {Carries<Box>, Carries<TrapSpikes>, Carries<TrapAxe>, Carries<TrapStone>};
+    return {triggers, collisions};
 }
 
-void CharactorCollision::OnCollisionEnter2D(const physics::Collision2D& collision) {
-    engine::Object& o = collision.GameObject();
-    if (!FigureDeath::Carries(o, {"Box", "TrapSpikes", "TrapAxe", "TrapStone"})) return;
-    engine::Vec2 p = collision.contacts.empty() ? GetTransform().Position().XY() : collision.contacts.front().point;
-    DieByContact(o, p);
-}
-
-void CharactorCollision::DieByContact(engine::Object& other, engine::Vec2 hitPoint) {
-    SpawnLoseRagdoll();
-    HitEffect::Spawn(hitPoint, &other);
-    if (FigureDeath::LevelOpen()) {
-        FigureDeath::CurrentLevel()->SetCurrentShowHide(ShowHideLose.Get());
-        FigureDeath::Deactivate(hidesWhenDiedByBoom);
-        GameController::instance->DoLose();
-    }
-    GetObject().SetActive(false);
+void CharactorCollision::HideOnLoss() {
+    FigureDeath::Deactivate(hidesWhenDiedByBoom);
 }
 
 }  // namespace game

@@ -5,18 +5,13 @@
 
 #include <vector>
 
-#include "objects/object_template.h"
-#include "objects/show_hide.h"
-#include "platform/engine/field_list.h"
-#include "platform/physics/contact_receiver.h"
+#include "actors/figure_hit_box.h"
 
 namespace game {
 
-class CharactorCollision : public engine::Component, public physics::ContactReceiver {
+class CharactorCollision : public FigureHitBox {
 public:
-    // Designer fields.
-    ObjectTemplate _hitRagdoll;  // must be set
-    engine::Ref<ShowHide> ShowHideLose;
+    // Designer fields; his _hitRagdoll must be set.
     std::vector<engine::Ref<engine::Object>> hidesWhenDiedByBoom;
 
     static void Fields(engine::FieldList<CharactorCollision>& f) {
@@ -24,20 +19,14 @@ public:
         f.Add("hidesWhenDiedByBoom", &CharactorCollision::hidesWhenDiedByBoom);
     }
 
-    // The ragdoll has been spawned (or its spawn was attempted); at most once.
-    bool IsRagdollSpawn = false;
-
     // Puts the archer's ragdoll in the hit box's place once and switches the hit box off.
-    void SpawnLoseRagdoll();
+    void SpawnLoseRagdoll() override;
     // The ragdoll once spawned; null before, or when it could not be made.
     engine::Object* Ragdoll() const { return _ragdoll.Get(); }
 
-    // The archer dies of `other` reaching him at `hitPoint`: ragdoll, hit effect on `other`, and
-    // while the level is open his lose set, the boom hide list and the loss.
-    void DieByContact(engine::Object& other, engine::Vec2 hitPoint);
-
-    void OnTriggerEnter2D(physics::Collider2D& other) override;
-    void OnCollisionEnter2D(const physics::Collision2D& collision) override;
+protected:
+    KillLists Kills() const override;
+    void HideOnLoss() override;
 
 private:
     engine::Ref<engine::Object> _ragdoll;

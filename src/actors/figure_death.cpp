@@ -31,17 +31,6 @@ engine::Object* FigureDeath::SpawnRagdoll(const ObjectTemplate& ragdoll, const e
     return instance;
 }
 
-bool FigureDeath::Carries(const engine::Object& other, std::initializer_list<std::string_view> typeNames) {
-    for (const auto& c : other.Components()) {
-        // As GetComponent: a switched-off behaviour is still carried.
-        if (c->DestroyRequested()) continue;
-        std::string name = c->TypeName();
-        for (std::string_view wanted : typeNames)
-            if (name == wanted) return true;
-    }
-    return false;
-}
-
 void FigureDeath::Deactivate(const std::vector<engine::Ref<engine::Object>>& objects) {
     for (const auto& o : objects)
         if (o) o->SetActive(false);

@@ -1,11 +1,7 @@
 #pragma once
-// What the hostage and the archer share when something deadly reaches them: the ragdoll that
-// falls in their place, the level that only the first death loses, and the test of their kill
-// lists. Those lists name the level objects' behaviours by their registered type names, so the
-// traps and props stay free to change without the figures including their classes.
+// What every figure that dies in a level shares (hostage, archer, zombie): the ragdoll that falls
+// in its place, and the level that only the first death loses.
 
-#include <initializer_list>
-#include <string_view>
 #include <vector>
 
 #include "objects/object_template.h"
@@ -25,8 +21,6 @@ public:
     // facing the figure's way with its own scale magnitude; null (with an error line from the
     // loader) when the template cannot be made.
     static engine::Object* SpawnRagdoll(const ObjectTemplate& ragdoll, const engine::Object& figure);
-    // True when `other` carries a behaviour registered under one of `typeNames`, enabled or not.
-    static bool Carries(const engine::Object& other, std::initializer_list<std::string_view> typeNames);
     static void Deactivate(const std::vector<engine::Ref<engine::Object>>& objects);
 };
 

@@ -3,10 +3,10 @@
 #include "actors/figure_death.h"
 #include "actors/girl_ragdoll.h"
 #include "actors/girl_ragdoll_part.h"
-#include "actors/hit_effect.h"
-#include "core/game_controller.h"
-#include "core/level.h"
-#include "platform/physics/collider2d.h"
+#include "objects/boom_collision.h"
+#include "objects/box.h"
+#include "objects/trap.h"
+#include "objects/trap_stone.h"
 
 namespace game {
 
@@ -23,27 +23,10 @@ void Girl::SpawnLoseRagdoll() {
     GetObject().SetActive(false);
 }
 
-void Girl::OnTriggerEnter2D(physics::Collider2D& other) {
-    engine::Object& o = other.GetObject();
-    if (!FigureDeath::Carries(o, {"BoomCollision", "Box"})) return;
-    DieByContact(o, other.ClosestPoint(GetTransform().Position().XY()));
-}
-
-void Girl::OnCollisionEnter2D(const physics::Collision2D& collision) {
-    engine::Object& o = collision.GameObject();
-    if (!FigureDeath::Carries(o, {"Box", "TrapSpikes", "TrapStone"})) return;
-    engine::Vec2 p = collision.contacts.empty() ? GetTransform().Position().XY() : collision.contacts.front().point;
-    DieByContact(o, p);
-}
-
-void Girl::DieByContact(engine::Object& other, engine::Vec2 hitPoint) {
-    SpawnLoseRagdoll();
-    HitEffect::Spawn(hitPoint, &other);
-    if (FigureDeath::LevelOpen()) {
-        FigureDeath::CurrentLevel()->SetCurrentShowHide(ShowHideLose.Get());
-        GameController::instance->DoLose();
-    }
-    GetObject().SetActive(false);
+FigureHitBox::KillLists Girl::Kills() const {
+    static constexpr KillTest triggers[] = {Carries<BoomCollision>, Carries<Box>};
+    static constexpr KillTest collisions[] = {Carries<Box>, Carries<TrapSpikes>, Carries<TrapStone>};
+    return {triggers, collisions};
 }
 
 }  // namespace game

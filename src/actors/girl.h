@@ -5,18 +5,13 @@
 
 #include <vector>
 
-#include "objects/object_template.h"
-#include "objects/show_hide.h"
-#include "platform/engine/field_list.h"
-#include "platform/physics/contact_receiver.h"
+#include "actors/figure_hit_box.h"
 
 namespace game {
 
-class Girl : public engine::Component, public physics::ContactReceiver {
+class Girl : public FigureHitBox {
 public:
-    // Designer fields.
-    ObjectTemplate _hitRagdoll;  // may be empty: then she dies without a ragdoll
-    engine::Ref<ShowHide> ShowHideLose;
+    // Designer fields; her _hitRagdoll may be empty: then she dies without a ragdoll.
     std::vector<engine::Ref<engine::Object>> hidesWhenDied;
 
     static void Fields(engine::FieldList<Girl>& f) {
@@ -24,17 +19,11 @@ public:
         f.Add("hidesWhenDied", &Girl::hidesWhenDied);
     }
 
-    // The ragdoll has been spawned; it is spawned at most once.
-    bool IsRagdollSpawn = false;
-
     // Puts her ragdoll in her place once and hides her; nothing without a ragdoll template.
-    void SpawnLoseRagdoll();
+    void SpawnLoseRagdoll() override;
 
-    void OnTriggerEnter2D(physics::Collider2D& other) override;
-    void OnCollisionEnter2D(const physics::Collision2D& collision) override;
-
-private:
-    void DieByContact(engine::Object& other, engine::Vec2 hitPoint);
+protected:
+    KillLists Kills() const override;
 };
 
 }  // namespace game

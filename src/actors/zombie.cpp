@@ -15,7 +15,7 @@
 #include "core/game_controller.h"
 #include "core/main_level.h"
 #include "core/utility.h"
-#include "objects/show_hide.h"
+#include "core/show_hide.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/engine/scene.h"
 #include "platform/physics/collider2d.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "actors/hit_attribute.h"
-#include "actors/i_damageable.h"
+#include "core/i_damageable.h"
 #include "actors/shed_pieces.h"
 #include "actors/zombie_type.h"
 #include "objects/object_template.h"

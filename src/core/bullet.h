@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "actors/i_damageable.h"
+#include "core/i_damageable.h"
 #include "platform/engine/field_list.h"
 #include "platform/physics/contact_receiver.h"
 #include "platform/physics/rigidbody2d.h"

@@ -1,6 +1,6 @@
 #include "core/game_boot.h"
 
-#include "core/component_types.h"
+#include "game_types/game_types.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
@@ -14,7 +14,7 @@ namespace game {
 bool PrepareAssets(const std::filesystem::path& assetsFolder) {
     engine::Resources::SetRoot(assetsFolder);
     bool ok = engine::Layers::LoadFile(assetsFolder / "settings" / "layers.json");
-    RegisterComponentTypes();
+    RegisterGameTypes();
     return ok;
 }
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "objects/show_hide.h"
+#include "core/show_hide.h"
 #include "platform/engine/field_list.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "actors/figure_death.h"
 #include "core/level.h"
-#include "core/utility.h"
 #include "objects/boom_collision.h"
+#include "objects/show_play_hide.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collider2d.h"
 
@@ -23,10 +23,7 @@ void Box::OnTriggerEnter2D(physics::Collider2D& other) {
         }
         // The box may have fallen or been pushed since the level began: break where it is now.
         obj.GetTransform().SetPosition(GetTransform().Position());
-        obj.SetActive(true);
-        if (!_hitAnim.empty()) broken->SetAnimation(_hitAnim, false);
-        Utility::Delay(
-            broken, [broken] { broken->GetObject().SetActive(false); }, BreakTime);
+        ShowPlayHide(*broken, _hitAnim, BreakTime);
     }
     GetObject().SetActive(false);
 }

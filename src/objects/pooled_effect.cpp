@@ -1,15 +1,11 @@
 #include "objects/pooled_effect.h"
 
 #include "core/utility.h"
-#include "objects/object_pool_manager.h"
+#include "objects/fx_hit_pool.h"
+#include "objects/pool.h"
 #include "platform/engine/object.h"
 
 namespace game {
-
-Pool* PooledEffect::FxHitPool() {
-    ObjectPoolManager* manager = ObjectPoolManager::instance;
-    return manager ? manager->GetPool(ObjectPoolManager::fxHitPool) : nullptr;
-}
 
 void PooledEffect::ReturnAfter(float seconds) {
     Utility::Delay(
@@ -17,7 +13,7 @@ void PooledEffect::ReturnAfter(float seconds) {
 }
 
 void PooledEffect::ReturnToPool() {
-    if (Pool* pool = FxHitPool()) pool->DeSpawn(&GetObject());
+    if (Pool* pool = FxHitPool::Get()) pool->DeSpawn(&GetObject());
     GetObject().SetActive(false);
 }
 
@@ -25,7 +21,7 @@ void PooledEffect::OnDisable() {
     // Switched off while still out: whatever it was stuck to went away with its wait. The
     // deactivation is still walking the hierarchy, so the pool takes it back a frame later.
     if (GetObject().DestroyRequested()) return;
-    Pool* pool = FxHitPool();
+    Pool* pool = FxHitPool::Get();
     if (pool && pool->IsHandedOut(&GetObject())) pool->DeSpawnWhenSwitchedOff(&GetObject());
 }
 

@@ -7,8 +7,6 @@
 
 namespace game {
 
-class Pool;
-
 class PooledEffect : public engine::Component {
 protected:
     // Returns the effect to its pool `seconds` from now, unless it is switched off before.
@@ -17,7 +15,6 @@ protected:
 
 private:
     void ReturnToPool();
-    static Pool* FxHitPool();
 };
 
 }  // namespace game

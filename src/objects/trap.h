@@ -3,7 +3,7 @@
 // these on the object they touch. A plain trap hurts a zombie that walks into it (and carries the
 // hit description the zombie fills in); spikes kill both figures; an axe kills only the archer.
 
-#include "actors/i_damageable.h"
+#include "core/i_damageable.h"
 #include "platform/engine/field_list.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "core/bullet.h"
 #include "core/charactor.h"
 #include "core/level.h"
-#include "core/utility.h"
 #include "objects/box.h"
+#include "objects/show_play_hide.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collider2d.h"
 
@@ -33,10 +33,7 @@ void TrapBoom::Explode() {
         // Under the level (or the scene root without one), so that hiding the bomb leaves it shown.
         Level* level = FigureDeath::CurrentLevel();
         obj.SetParent(level ? &level->GetObject() : nullptr, true);
-        obj.SetActive(true);
-        if (!_hitAnim.empty()) blast->SetAnimation(_hitAnim, false);
-        Utility::Delay(
-            blast, [blast] { blast->GetObject().SetActive(false); }, ExplosionTime);
+        ShowPlayHide(*blast, _hitAnim, ExplosionTime);
     }
     GetObject().SetActive(false);
 }

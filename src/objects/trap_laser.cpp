@@ -7,33 +7,17 @@
 #include "actors/zombie_collision.h"
 #include "audio/sound_manager.h"
 #include "core/bullet.h"
+#include "objects/fx_hit_pool.h"
 #include "objects/object_pool_manager.h"
 #include "platform/engine/layers.h"
-#include "platform/engine/log.h"
-#include "platform/engine/resources.h"
 #include "platform/physics/collider2d.h"
 
 namespace game {
 namespace {
 
-// The rotation the generic hit effect's template was made with: the laser effects start from it.
-float FxHitRotation(const ObjectPoolManager& manager) {
-    auto doc = engine::Resources::LoadJson(manager.fxHitTemplate.Path());
-    if (!doc || !doc->contains("root")) return 0;
-    const auto& root = doc->at("root");
-    auto it = root.find("rotation");
-    return it != root.end() && it->is_number() ? it->get<float>() : 0.0f;
-}
-
-engine::Object* SpawnEffect(const ObjectTemplate& effect, engine::Vec3 at) {
-    ObjectPoolManager* manager = ObjectPoolManager::instance;
-    Pool* pool = manager ? manager->GetPool(ObjectPoolManager::fxHitPool) : nullptr;
-    if (!pool) {
-        engine::Log::Error("LASER: no \"FxHit\" pool to show the laser's effect");
-        return nullptr;
-    }
-    at.z = 0;
-    return pool->Spawn(effect, at, FxHitRotation(*manager));
+// The laser's sparks come from the "FxHit" pool like every hit effect.
+engine::Object* SpawnEffect(ObjectTemplate ObjectPoolManager::*effect, engine::Vec3 at) {
+    return FxHitPool::Spawn(effect, at, "LASER: no \"FxHit\" pool to show the laser's effect");
 }
 
 void Play(const audio::AudioClipRef& clip) {
@@ -45,8 +29,8 @@ void Play(const audio::AudioClipRef& clip) {
 void TrapLaser::OnTriggerEnter2D(physics::Collider2D& other) {
     engine::Object& o = other.GetObject();
     if (auto* bullet = o.GetComponent<Bullet>()) {
-        if (ObjectPoolManager* manager = ObjectPoolManager::instance)
-            if (engine::Object* fx = SpawnEffect(manager->laserHitArrow, o.GetTransform().Position()))
+        if (ObjectPoolManager::instance)
+            if (engine::Object* fx = SpawnEffect(&ObjectPoolManager::laserHitArrow, o.GetTransform().Position()))
                 fx->GetTransform().SetRotation(o.GetTransform().Rotation());
         bullet->DestroyBullet();
         Play(_arrow_Electric);
@@ -74,7 +58,7 @@ void TrapLaser::HitZombie(physics::Collider2D& other) {
         // The boss's spark clings to it, facing with the collider it came through. A boss this hit
         // has killed is already switched off: under it the spark would never show, so it stays
         // where the boss was.
-        if (engine::Object* fx = SpawnEffect(manager->laserHitBoss, hit.Position())) {
+        if (engine::Object* fx = SpawnEffect(&ObjectPoolManager::laserHitBoss, hit.Position())) {
             auto& t = fx->GetTransform();
             if (!zombie->Died()) {
                 fx->SetParent(&zombie->GetObject(), true);
@@ -85,7 +69,7 @@ void TrapLaser::HitZombie(physics::Collider2D& other) {
             t.SetLocalScale({std::fabs(hit.LocalScale().x), s.y, s.z});
         }
     } else if (manager) {
-        if (engine::Object* fx = SpawnEffect(manager->laserHitCharactor, hit.Position()))
+        if (engine::Object* fx = SpawnEffect(&ObjectPoolManager::laserHitCharactor, hit.Position()))
             fx->GetTransform().SetLocalScale(hit.LocalScale());
     }
     Play(_zombie_Electric);

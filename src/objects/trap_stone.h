@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "actors/i_damageable.h"
+#include "core/i_damageable.h"
 #include "platform/engine/field_list.h"
 #include "platform/physics/contact_receiver.h"
 

@@ -155,60 +155,66 @@ TEST_F(FigureTest, AKillerWithItsBehaviourSwitchedOffStillKills) {
 
 // Once the level is decided, a deadly area still fells the archer, but reports nothing and
 // leaves his figure and the level's lose set alone.
-TEST_F(FigureTest, DeathAfterTheLevelIsDecidedReportsNoLoss) {
-    for (bool wonFirst : {true, false}) {
-        SCOPED_TRACE(wonFirst ? "after a win" : "after the hostage died");
-        TearDown();
-        SetUp();
-        Girl& girl = PlaceGirl({-3, 0});
-        CharactorCollision& archer = PlaceArcher({3, 0});
-        if (wonFirst) {
-            Gc().DoWin();
-        } else {
-            Hazard("TrapStone", false, {-3, 2});
-            ASSERT_TRUE(RunUntil([&] { return !girl.GetObject().ActiveSelf(); }, 1.5f));
-        }
-        ShowHide* decided = Lvl().CurrentShowHide();
-        Object* area = Make(R"({"name": "Pit", "components": [
-            {"type": "BoxCollider2D", "isTrigger": true, "size": [1, 1]}, {"type": "LosePlace"}]})", level);
-        area->GetTransform().SetPosition({3, 0.5f});
-        ASSERT_TRUE(RunUntil([&] { return !archer.GetObject().ActiveSelf(); }, 0.5f));
-        EXPECT_EQ(LevelChildren("ArcherRagdoll").size(), 1u);
-        EXPECT_NE(FxUnder(area), nullptr);
-        EXPECT_TRUE(archerFigure->ActiveSelf());
-        EXPECT_EQ(Lvl().CurrentShowHide(), decided);
-        Advance(1.0f);
-        EXPECT_EQ(Losses(), wonFirst ? 0 : 1);
+class DecidedLevelTest : public FigureTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DecidedLevelTest, DeathAfterTheLevelIsDecidedReportsNoLoss) {
+    const bool wonFirst = GetParam();
+    Girl& girl = PlaceGirl({-3, 0});
+    CharactorCollision& archer = PlaceArcher({3, 0});
+    if (wonFirst) {
+        Gc().DoWin();
+    } else {
+        Hazard("TrapStone", false, {-3, 2});
+        ASSERT_TRUE(RunUntil([&] { return !girl.GetObject().ActiveSelf(); }, 1.5f));
     }
+    ShowHide* decided = Lvl().CurrentShowHide();
+    Object* area = Make(R"({"name": "Pit", "components": [
+        {"type": "BoxCollider2D", "isTrigger": true, "size": [1, 1]}, {"type": "LosePlace"}]})", level);
+    area->GetTransform().SetPosition({3, 0.5f});
+    ASSERT_TRUE(RunUntil([&] { return !archer.GetObject().ActiveSelf(); }, 0.5f));
+    EXPECT_EQ(LevelChildren("ArcherRagdoll").size(), 1u);
+    EXPECT_NE(FxUnder(area), nullptr);
+    EXPECT_TRUE(archerFigure->ActiveSelf());
+    EXPECT_EQ(Lvl().CurrentShowHide(), decided);
+    Advance(1.0f);
+    EXPECT_EQ(Losses(), wonFirst ? 0 : 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Decided, DecidedLevelTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "AfterAWin" : "AfterTheHostageDied");
+                         });
+
 // The arrow reports the loss itself; her ragdoll takes her place only when she has one.
-TEST_F(FigureTest, ArrowThroughTheHostageLosesOnce) {
-    for (bool hasRagdoll : {true, false}) {
-        SCOPED_TRACE(hasRagdoll ? "with a ragdoll" : "without a ragdoll");
-        TearDown();
-        SetUp();
-        Girl& girl = PlaceGirl({0, 0});
-        if (!hasRagdoll) girl._hitRagdoll = {};
-        Object* hidden = scene->CreateObject("HiddenWhenDied", level);
-        girl.hidesWhenDied.push_back(hidden);
-        ASSERT_NE(Shoot({-3, 0.7f}, {1, 0}), nullptr);
-        ASSERT_TRUE(RunUntil([&] { return Lvl().IsLose(); }, 1.0f));
-        EXPECT_EQ(girl.GetObject().ActiveSelf(), !hasRagdoll) << "without a ragdoll she stays in view";
-        EXPECT_EQ(girl.IsRagdollSpawn, hasRagdoll);
-        EXPECT_EQ(hidden->ActiveSelf(), !hasRagdoll) << "hidden together with her ragdoll's arrival";
-        girl.SpawnLoseRagdoll();  // a second call, as a second contact would make
-        Advance(1.0f);
-        auto ragdolls = LevelChildren("GirlRagdoll");
-        ASSERT_EQ(ragdolls.size(), hasRagdoll ? 1u : 0u);
-        if (hasRagdoll) {
-            EXPECT_NEAR(ragdolls[0]->GetTransform().Position().x, 0, 1e-4);
-            EXPECT_FLOAT_EQ(ragdolls[0]->GetTransform().LocalScale().x, -1);
-        }
-        EXPECT_EQ(Lvl().CurrentShowHide(), girl.GetObject().GetComponent<ShowHide>());
-        EXPECT_EQ(Losses(), 1);
+class ArrowThroughHostageTest : public FigureTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ArrowThroughHostageTest, LosesOnce) {
+    const bool hasRagdoll = GetParam();
+    Girl& girl = PlaceGirl({0, 0});
+    if (!hasRagdoll) girl._hitRagdoll = {};
+    Object* hidden = scene->CreateObject("HiddenWhenDied", level);
+    girl.hidesWhenDied.push_back(hidden);
+    ASSERT_NE(Shoot({-3, 0.7f}, {1, 0}), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Lvl().IsLose(); }, 1.0f));
+    EXPECT_EQ(girl.GetObject().ActiveSelf(), !hasRagdoll) << "without a ragdoll she stays in view";
+    EXPECT_EQ(girl.IsRagdollSpawn, hasRagdoll);
+    EXPECT_EQ(hidden->ActiveSelf(), !hasRagdoll) << "hidden together with her ragdoll's arrival";
+    girl.SpawnLoseRagdoll();  // a second call, as a second contact would make
+    Advance(1.0f);
+    auto ragdolls = LevelChildren("GirlRagdoll");
+    ASSERT_EQ(ragdolls.size(), hasRagdoll ? 1u : 0u);
+    if (hasRagdoll) {
+        EXPECT_NEAR(ragdolls[0]->GetTransform().Position().x, 0, 1e-4);
+        EXPECT_FLOAT_EQ(ragdolls[0]->GetTransform().LocalScale().x, -1);
     }
+    EXPECT_EQ(Lvl().CurrentShowHide(), girl.GetObject().GetComponent<ShowHide>());
+    EXPECT_EQ(Losses(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hostage, ArrowThroughHostageTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "WithARagdoll" : "WithoutARagdoll");
+                         });
 
 }  // namespace
 }  // namespace game::test

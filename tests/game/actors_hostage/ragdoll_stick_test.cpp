@@ -66,7 +66,7 @@ TEST_P(ZombieCatchTest, FirstTriggerContactDecides) {
         Advance(0.05f);
         ASSERT_TRUE(head.IsStick) << "spent by a contact that was no arrow";
     }
-    Object* arrow = Shoot({-2, HeadY}, {1, 0});
+    Object* arrow = ObjectOf(Shoot({-2, HeadY}, {1, 0}));
     Advance(0.5f);
     EXPECT_EQ(Caught(ragdoll), c.catches ? 1 : 0);
     EXPECT_EQ(zombie->IsStick(), c.catches);
@@ -100,7 +100,7 @@ TEST_F(RagdollTest, TwoArrowsThroughOneZombieCatchOnePart) {
 TEST_F(RagdollTest, HeldPartFollowsRetargetsAndFallsWhenItsArrowIsGone) {
     ZombieRagdoll& ragdoll = DeadZombie(ZombieType::Normal);
     ZombieRagdollPart& head = Part(ragdoll, "Head");
-    Object* arrow = Shoot({-2, HeadY}, {1, 0});
+    Object* arrow = ObjectOf(Shoot({-2, HeadY}, {1, 0}));
     ASSERT_TRUE(RunUntil([&] { return head.Joint() != nullptr; }, 0.5f));
     EXPECT_EQ(StickEvent::ListenerCount(EventName::OnChangeStickTarget), 1u);
 
@@ -141,7 +141,7 @@ TEST_F(RagdollTest, HostageRagdollHangsWhereTheArrowStopped) {
     auto& ragdoll = *ragdolls[0]->GetComponent<GirlRagdoll>();
     Make(R"({"name": "Wall", "layer": "Ground", "position": [2.5, 1], "components": [
         {"type": "BoxCollider2D", "size": [0.4, 4]}]})", level);
-    Object* arrow = Shoot({-2, 0.9f}, {1, 0});
+    Object* arrow = ObjectOf(Shoot({-2, 0.9f}, {1, 0}));
     Shoot({-2.5f, 1.3f}, {1, 0});
     Advance(2.0f);
     ASSERT_TRUE(arrow->GetComponent<Bullet>()->IsStick) << "stopped in the wall";

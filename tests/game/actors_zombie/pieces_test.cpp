@@ -24,7 +24,7 @@ using engine::Vec2;
 class PiecesTest : public test::ZombieTest {
 protected:
     Object* Piece(const char* name) {
-        for (Object* o : levelObject->Children())
+        for (Object* o : level->Children())
             if (o->Name() == name && !o->DestroyRequested()) return o;
         return nullptr;
     }
@@ -89,7 +89,7 @@ TEST_F(PiecesTest, APieceLeavesWhereAndAsItWasDrawn) {
                    Case{-1, true, "armF", "ZombieBossPieceArm", 2e-3f, boss},
                    Case{1, false, "armB", "ZombieBossPieceArmBack", 2e-3f, boss}}) {
         SCOPED_TRACE(std::string(k.piece) + (k.facing > 0 ? " facing right" : " facing left"));
-        Zombie* z = Spawn(k.zombie, {1, 0});
+        Zombie* z = SpawnZombie(k.zombie, {1, 0});
         z->_isMove = false;
         z->_hitPoint = 3;
         z->GetTransform().SetFacing(k.facing);
@@ -179,14 +179,14 @@ TEST_F(PiecesTest, APieceFallsOffBackwardsAtTheSpeedOfItsPush) {
 }
 
 TEST_F(PiecesTest, AWalkingZombieGoesThroughRagdollsAndPiecesInsteadOfPushingThem) {
-    Object* ragdoll = scene->Instantiate("Actors/ZombieRagdoll", levelObject);
+    Object* ragdoll = scene->Instantiate("Actors/ZombieRagdoll", level);
     ragdoll->GetTransform().SetPosition(Vec2{2, 0});
-    Object* piece = scene->Instantiate("Actors/ZombiePieceHead", levelObject);
+    Object* piece = scene->Instantiate("Actors/ZombiePieceHead", level);
     piece->GetTransform().SetPosition(Vec2{3, 0.4f});
     Advance(1.5f);  // both come to rest on the floor
     Object* body = ragdoll->Find("Body");
     Vec2 ragdollAt = body->GetTransform().Position().XY(), pieceAt = piece->GetTransform().Position().XY();
-    Zombie* z = Spawn("Actors/Zombie", {0.5f, 0});
+    Zombie* z = SpawnZombie("Actors/Zombie", {0.5f, 0});
     z->_movement->MoveSpeed = 2;
     Advance(2.5f);
     EXPECT_GT(z->GetTransform().Position().x, 4.0f) << "it walked on through them";
@@ -207,7 +207,7 @@ TEST_F(PiecesTest, APieceShedStaysShedOnTheRagdoll) {
                                {"Head", "Head/Art", "Body/Art", "ArmB"}},
                           Case{"Actors/ZombieBoss", 5, 0, "ZombieBossRagdoll", {}, {"Head/Helmet", "Body/Armor", "ArmF"}}}) {
         SCOPED_TRACE(std::string(k.zombie) + " after " + std::to_string(k.hitsBefore) + " hits");
-        Zombie* z = Spawn(k.zombie, {0, 0});
+        Zombie* z = SpawnZombie(k.zombie, {0, 0});
         z->_isMove = false;
         z->_hitPoint = k.hitsBefore + 1;
         for (int i = 0; i < k.hitsBefore; ++i) z->Damage(1, ArrowInto(*z), true), Advance(0.3f);
@@ -223,7 +223,7 @@ TEST_F(PiecesTest, APieceShedStaysShedOnTheRagdoll) {
 }
 
 TEST_F(PiecesTest, TheBossRagdollIsTheBossSize) {
-    Zombie* boss = Spawn("Actors/ZombieBoss", {0, 0});
+    Zombie* boss = SpawnZombie("Actors/ZombieBoss", {0, 0});
     boss->_isMove = false;
     boss->_hitPoint = 1;
     boss->Damage(1, ArrowInto(*boss), true);

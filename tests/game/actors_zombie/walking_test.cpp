@@ -22,7 +22,7 @@ using engine::Vec2;
 class WalkingTest : public test::ZombieTest {
 protected:
     Object* Shape(const char* name, std::vector<Vec2> points, const char* layer) {
-        Object* o = scene->CreateObject(name, levelObject);
+        Object* o = scene->CreateObject(name, level);
         o->SetLayer(engine::Layers::NameToLayer(layer));
         o->AddComponent<physics::PolygonCollider2D>()->SetPoints(std::move(points));
         return o;
@@ -33,7 +33,7 @@ protected:
                                        R"(", "position": [)" + std::to_string(at.x) + "," + std::to_string(at.y) +
                                        R"(], "components": [{"type": "BoxCollider2D", "size": [)" +
                                        std::to_string(size.x) + "," + std::to_string(size.y) + "]}]}}");
-        return scene->InstantiateJson(doc, levelObject, "test");
+        return scene->InstantiateJson(doc, level, "test");
     }
 };
 
@@ -50,7 +50,7 @@ TEST_F(WalkingTest, WallsAndOverhangsStopAZombieAndSlopesDoNot) {
                           Case{"slope of 30 degrees", {{1.5f, 0}, {6, 0}, {6, 2.6f}}, "Ground", true}}) {
         SCOPED_TRACE(k.name);
         Object* block = Shape("Block", k.shape, k.layer);
-        Zombie* z = Spawn("Actors/Zombie", {0, 0});
+        Zombie* z = SpawnZombie("Actors/Zombie", {0, 0});
         z->_movement->MoveSpeed = 1.5f;
         Advance(3.0f);
         engine::Vec3 at = z->GetTransform().Position();
@@ -67,13 +67,13 @@ TEST_F(WalkingTest, WallsAndOverhangsStopAZombieAndSlopesDoNot) {
 }
 
 TEST_F(WalkingTest, TheReverseDirectionMarkerTurnsZombiesAndNothingElse) {
-    Object* marker = scene->Instantiate("Objects/ReverseDirection", levelObject);
+    Object* marker = scene->Instantiate("Objects/ReverseDirection", level);
     ASSERT_NE(marker, nullptr);
     marker->GetTransform().SetPosition(Vec2{2, 1});
     EXPECT_TRUE(marker->CompareTag("ReverseDirection"));
-    Zombie* z = Spawn("Actors/Zombie", {0, 0});
+    Zombie* z = SpawnZombie("Actors/Zombie", {0, 0});
     z->_movement->MoveSpeed = 1.5f;
-    Object* piece = scene->Instantiate("Actors/ZombiePieceHead", levelObject);
+    Object* piece = scene->Instantiate("Actors/ZombiePieceHead", level);
     piece->GetTransform().SetPosition(Vec2{2, 2.5f});  // falls through the marker
     Advance(2.0f);
     EXPECT_FLOAT_EQ(z->_movement->MoveSpeed, -1.5f);
@@ -87,14 +87,14 @@ TEST_F(WalkingTest, TheAimLineStopsAtZombiesTheHostageTheGroundAndTheBorders) {
     Object* border = FromTemplate("Objects/Border", {-4, 3}, {0.4f, 12});
     ASSERT_NE(ground, nullptr);
     ASSERT_NE(border, nullptr);
-    Zombie* zombie = Spawn("Actors/Zombie", {3, 0});
+    Zombie* zombie = SpawnZombie("Actors/Zombie", {3, 0});
     zombie->_isMove = false;
-    Zombie* boss = Spawn("Actors/ZombieBoss", {3, 3});
+    Zombie* boss = SpawnZombie("Actors/ZombieBoss", {3, 3});
     boss->_isMove = false;
-    Object* girl = scene->Instantiate("Actors/Girl", levelObject);
+    Object* girl = scene->Instantiate("Actors/Girl", level);
     girl->GetTransform().SetPosition(Vec2{-3, 0});
     Advance(0.1f);
-    Object* from = scene->CreateObject("From", levelObject);
+    Object* from = scene->CreateObject("From", level);
     from->GetTransform().SetPosition(Vec2{0, 1.5f});
     PredictionManager& line = *PredictionManager::instance;
     struct Case {
@@ -120,20 +120,20 @@ TEST_F(WalkingTest, TheAimLineStopsAtZombiesTheHostageTheGroundAndTheBorders) {
 
 TEST_F(WalkingTest, LineStopsChangeNoPhysics) {
     FromTemplate("Objects/Ground", {0, 0.5f}, {1.5f, 1});
-    Zombie* z = Spawn("Actors/Zombie", {3, 0});
+    Zombie* z = SpawnZombie("Actors/Zombie", {3, 0});
     z->_isMove = false;
     z->_hitPoint = 2;
-    Object* ragdoll = scene->Instantiate("Actors/ZombieRagdoll", levelObject);
+    Object* ragdoll = scene->Instantiate("Actors/ZombieRagdoll", level);
     ragdoll->GetTransform().SetPosition(Vec2{-3, 0});
     auto* parts = ragdoll->GetComponent<ZombieRagdoll>();
     for (auto& part : parts->_ragdolls) part->Zombie = z;
     // An arrow across the zombie's line stop hits the zombie; one into the floor sticks at its face.
-    Object* arrow = scene->Instantiate("Actors/Arrow", levelObject);
+    Object* arrow = scene->Instantiate("Actors/Arrow", level);
     arrow->GetTransform().SetPosition(Vec2{1.5f, 1.5f});
     auto* bullet = arrow->GetComponent<Bullet>();
     bullet->MoveDirection = {1, 0};
     bullet->StartMove({0, 0});
-    Object* down = scene->Instantiate("Actors/Arrow", levelObject);
+    Object* down = scene->Instantiate("Actors/Arrow", level);
     down->GetTransform().SetPosition(Vec2{0, 3});
     down->GetTransform().SetRotation(-90);
     auto* downBullet = down->GetComponent<Bullet>();

@@ -13,9 +13,9 @@
 #include "actors/zombie_ragdoll.h"
 #include "core/bullet.h"
 #include "core/main_level.h"
-#include "game/game_fixture.h"
+#include "testkit/game_fixture.h"
 #include "zombie_fixture.h"
-#include "objects/show_hide.h"
+#include "core/show_hide.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
@@ -48,7 +48,7 @@ TEST_F(ZombieTest, HitPointsCountDownAndClampAtZero) {
 }
 
 TEST_F(ZombieTest, TheBossTakesFiveHits) {
-    Zombie* boss = Spawn("Actors/ZombieBoss", {0, 0});
+    Zombie* boss = SpawnZombie("Actors/ZombieBoss", {0, 0});
     boss->_isMove = false;
     ASSERT_EQ(boss->type, ZombieType::Bot5Hit);
     for (int i = 1; i <= 4; ++i) {
@@ -64,13 +64,13 @@ TEST_F(ZombieTest, TheBossTakesFiveHits) {
 TEST_F(ZombieTest, TheKillingHitSpawnsTheRagdollAndWinsALevelWithNoListedZombieLeft) {
     Zombie* z = Standing(1);
     Zombie* other = Standing(2);
-    level->zombies = {z, other};
+    Lvl().zombies = {z, other};
     z->GetTransform().SetFacing(-1);
     z->GetTransform().SetPosition(Vec3{2, 0});
     Bullet* arrow = ArrowInto(*z);
     arrow->ContactPoint = {2.1f, 1, 0};
     z->Damage(1, arrow, true);
-    Object* ragdoll = levelObject->Find("ZombieRagdoll");
+    Object* ragdoll = level->Find("ZombieRagdoll");
     ASSERT_NE(ragdoll, nullptr);
     auto* parts = ragdoll->GetComponent<ZombieRagdoll>();
     ASSERT_NE(parts, nullptr);
@@ -92,7 +92,7 @@ TEST_F(ZombieTest, TheKillingHitSpawnsTheRagdollAndWinsALevelWithNoListedZombieL
     EXPECT_FALSE(log.Contains("Complete 01")) << "the win comes 1 second after the last death";
     Advance(0.2f);
     EXPECT_EQ(log.Count("Complete 01"), 1);
-    EXPECT_TRUE(level->IsWin());
+    EXPECT_TRUE(Lvl().IsWin());
 }
 
 TEST_F(ZombieTest, SecondHitShedsTwoPiecesATenthApartThenPinsTheArrow) {
@@ -134,22 +134,22 @@ TEST_F(ZombieTest, ReachingTheHostageLosesOnceWithItsShowHide) {
     auto* archer = archerObj->AddComponent<CharactorCollision>();
     archer->ShowHideLose = archerObj->AddComponent<ShowHide>();
 
-    Zombie* toGirl = Spawn("Actors/Zombie", {2.5f, 0});
+    Zombie* toGirl = SpawnZombie("Actors/Zombie", {2.5f, 0});
     toGirl->_movement->MoveSpeed = -2;
     Advance(2.0f);
     EXPECT_EQ(log.Count("Fail 01"), 1);
-    EXPECT_EQ(level->CurrentShowHide(), girl->ShowHideLose.Get());
+    EXPECT_EQ(Lvl().CurrentShowHide(), girl->ShowHideLose.Get());
     EXPECT_FALSE(toGirl->_movement->IsMoving);
     EXPECT_FALSE(toGirl->_isMove);
     EXPECT_EQ(toGirl->SkeletonAnim->animationName, "attack");
     float stoppedAt = toGirl->GetTransform().Position().x;
 
     // After the loss a zombie reaching the archer still attacks and stops, but loses nothing more.
-    Zombie* toArcher = Spawn("Actors/Zombie", {5.5f, 0});
+    Zombie* toArcher = SpawnZombie("Actors/Zombie", {5.5f, 0});
     toArcher->_movement->MoveSpeed = 2;
     Advance(2.0f);
     EXPECT_EQ(log.Count("Fail 01"), 1);
-    EXPECT_EQ(level->CurrentShowHide(), girl->ShowHideLose.Get());
+    EXPECT_EQ(Lvl().CurrentShowHide(), girl->ShowHideLose.Get());
     EXPECT_FALSE(toArcher->_movement->IsMoving);
     EXPECT_EQ(toArcher->SkeletonAnim->animationName, "attack");
     EXPECT_NEAR(toGirl->GetTransform().Position().x, stoppedAt, 1e-5);
@@ -157,16 +157,16 @@ TEST_F(ZombieTest, ReachingTheHostageLosesOnceWithItsShowHide) {
 
 // His lose set hides his figure, so he must fall as a ragdoll to be seen dying.
 TEST_F(ZombieTest, TheArcherReachedByAZombieFallsAsHisRagdoll) {
-    Object* archer = scene->Instantiate("Actors/Archer", levelObject);
+    Object* archer = scene->Instantiate("Actors/Archer", level);
     archer->GetTransform().SetPosition(Vec2{3, 0});
     archer->GetTransform().SetFacing(-1);
-    Zombie* z = Spawn("Actors/Zombie", {0, 0});
+    Zombie* z = SpawnZombie("Actors/Zombie", {0, 0});
     z->_movement->MoveSpeed = 2;
     Advance(2.0f);
     EXPECT_EQ(log.Count("Fail 01"), 1);
     EXPECT_FALSE(z->_movement->IsMoving);
     EXPECT_EQ(CountInLevel("ArcherRagdoll"), 1);
-    Object* ragdoll = levelObject->Find("ArcherRagdoll");
+    Object* ragdoll = level->Find("ArcherRagdoll");
     ASSERT_NE(ragdoll, nullptr);
     EXPECT_NEAR(ragdoll->GetTransform().Position().x, 3, 1e-4) << "where he stood";
     EXPECT_FALSE(archer->Find("HitBox")->ActiveSelf());
@@ -181,7 +181,7 @@ TEST_F(ZombieTest, TheArcherReachedByAZombieFallsAsHisRagdoll) {
 TEST_F(ZombieTest, TurnsBackAtAReverseDirectionMarker) {
     Object* marker = Block("Marker", {-2.5f, 0}, {-2.3f, 3}, "Default");
     marker->SetTag("ReverseDirection");
-    Zombie* z = Spawn("Actors/Zombie", {0, 0});
+    Zombie* z = SpawnZombie("Actors/Zombie", {0, 0});
     z->_movement->MoveSpeed = -1.5f;
     Advance(0.1f);
     EXPECT_LT(z->GetTransform().LocalScale().x, 0) << "walking left, it faces left";
@@ -201,13 +201,13 @@ TEST_F(ZombieTest, WalkingIntoATrapTakesOneHitShownOnTheTrap) {
         // Built by name, so the test keeps working when the real trap takes the name over.
         auto doc = engine::Json::parse(R"({"version": 1, "root": {"name": "Trap", "layer": "Trap",
             "position": [2, 0.5], "components": [{"type": "BoxCollider2D", "size": [1, 1]}, {"type": "Trap"}]}})");
-        Object* trapObj = scene->InstantiateJson(doc, levelObject, "test");
+        Object* trapObj = scene->InstantiateJson(doc, level, "test");
         ASSERT_NE(trapObj, nullptr);
         IDamageable* hit = nullptr;
         for (const auto& c : trapObj->Components())
             if (!hit) hit = dynamic_cast<IDamageable*>(c.get());
         ASSERT_NE(hit, nullptr) << "a trap describes its hit";
-        Zombie* z = Spawn("Actors/Zombie", {0, 0});
+        Zombie* z = SpawnZombie("Actors/Zombie", {0, 0});
         z->_hitPoint = hitPoint;
         z->_movement->MoveSpeed = 2;
         // 1.15 units to the trap's face at 2 units a second; the effect lasts half a second.
@@ -232,7 +232,7 @@ TEST_F(ZombieTest, WalkingIntoATrapTakesOneHitShownOnTheTrap) {
 class ThrowingZombieTest : public ZombieTest {
 protected:
     ThrowingZombie* Thrower() {
-        auto* t = dynamic_cast<ThrowingZombie*>(Spawn("Actors/ThrowingZombie", {0, 0}));
+        auto* t = dynamic_cast<ThrowingZombie*>(SpawnZombie("Actors/ThrowingZombie", {0, 0}));
         t->delayThrowing = 2;
         t->force = {0, 0};  // the bone just drops onto the ground beside it
         return t;

@@ -1,5 +1,5 @@
 #include "audio/sound_manager.h"
-#include "game/game_fixture.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 namespace {

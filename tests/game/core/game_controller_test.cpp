@@ -8,7 +8,7 @@
 #include "core/event_name.h"
 #include "core/main_level.h"
 #include "game/core/instant_level.h"
-#include "game/game_fixture.h"
+#include "testkit/game_fixture.h"
 #include "services/bridge.h"
 
 namespace game::test {

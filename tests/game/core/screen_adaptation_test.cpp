@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/game_fixture.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/camera_viewport_handler.h"
-#include "game/game_fixture.h"
+#include "testkit/game_fixture.h"
 #include "platform/render/camera.h"
 
 namespace game::test {

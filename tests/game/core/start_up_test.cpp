@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/game_fixture.h"
+#include "testkit/game_fixture.h"
 #include "save/section_settings.h"
 
 namespace game::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utility.h"
-#include "game/game_fixture.h"
+#include "testkit/game_fixture.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_events.h"

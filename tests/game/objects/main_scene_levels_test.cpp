@@ -4,7 +4,7 @@
 #include "actors/zombie.h"
 #include "core/charactor.h"
 #include "core/main_level.h"
-#include "game/game_fixture.h"
+#include "testkit/game_fixture.h"
 #include "objects/effect_complete.h"
 #include "objects/object_pool_manager.h"
 #include "platform/physics/physics_world.h"

@@ -1,4 +1,4 @@
-#include "objects/show_hide.h"
+#include "core/show_hide.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "../game_fixture.h"
+#include "testkit/game_fixture.h"
 #include "audio/sound_manager.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"

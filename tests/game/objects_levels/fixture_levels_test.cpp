@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../run_until.h"
+#include "testkit/run_until.h"
 #include "actors/zombie.h"
 #include "core/main_level.h"
 #include "objects/laser_hit_obj.h"

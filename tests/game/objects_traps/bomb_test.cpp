@@ -104,35 +104,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A zombie in the blast takes one hit; only a kill sets off the push, a tenth of a second later,
 // of strength force / distance, directed away from the blast's centre.
-TEST_F(BombTest, AnArrowIntoABombHitsTheZombieOnceAndAKillPushesTheBodiesAround) {
-    for (int hitPoint : {1, 3}) {
-        SCOPED_TRACE("zombie hit points " + std::to_string(hitPoint));
-        TearDown();
-        SetUp();
-        PlaceBomb({0, 0.35f});
-        Zombie* zombie = StandingZombie({0.8f, 0}, hitPoint);
-        physics::Rigidbody2D* probe = Probe({-2, 0.35f});
-        Shoot({0, 4}, {0, -1});  // on through the bomb into the ground, missing the zombie
-        ASSERT_TRUE(RunUntil([&] { return explosion->ActiveSelf(); }, 1.0f));
-        ASSERT_TRUE(RunUntil([&] { return zombie->TotalHit() > 0; }, 0.1f));
-        double hitAt = Now();
-        EXPECT_EQ(zombie->Died(), hitPoint == 1);
-        EXPECT_EQ(blast->damages.size(), 1u);
-        if (hitPoint > 1) {
-            Advance(0.5f);
-            EXPECT_EQ(zombie->TotalHit(), 1) << "one hit per explosion, however long it stands in it";
-            EXPECT_FALSE(blast->IsExplore());
-            EXPECT_FLOAT_EQ(probe->Velocity().x, 0);
-            continue;
-        }
-        EXPECT_TRUE(blast->IsExplore());
-        ASSERT_TRUE(RunUntil([&] { return probe->Velocity().x != 0; }, 0.5f));
-        EXPECT_NEAR(Now() - hitAt, 0.1, 0.04);
-        EXPECT_LT(probe->Velocity().x, 0) << "away from the blast";
-        EXPECT_NEAR(probe->Velocity().x, -PushSpeed(2.0f), 0.05f * PushSpeed(2.0f));
-        EXPECT_NEAR(probe->Velocity().y, 0, 1e-3);
+class BombZombieTest : public BombTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BombZombieTest, AnArrowIntoABombHitsTheZombieOnceAndAKillPushesTheBodiesAround) {
+    const int hitPoint = GetParam();
+    PlaceBomb({0, 0.35f});
+    Zombie* zombie = StandingZombie({0.8f, 0}, hitPoint);
+    physics::Rigidbody2D* probe = Probe({-2, 0.35f});
+    Shoot({0, 4}, {0, -1});  // on through the bomb into the ground, missing the zombie
+    ASSERT_TRUE(RunUntil([&] { return explosion->ActiveSelf(); }, 1.0f));
+    ASSERT_TRUE(RunUntil([&] { return zombie->TotalHit() > 0; }, 0.1f));
+    double hitAt = Now();
+    EXPECT_EQ(zombie->Died(), hitPoint == 1);
+    EXPECT_EQ(blast->damages.size(), 1u);
+    if (hitPoint > 1) {
+        Advance(0.5f);
+        EXPECT_EQ(zombie->TotalHit(), 1) << "one hit per explosion, however long it stands in it";
+        EXPECT_FALSE(blast->IsExplore());
+        EXPECT_FLOAT_EQ(probe->Velocity().x, 0);
+        return;
     }
+    EXPECT_TRUE(blast->IsExplore());
+    ASSERT_TRUE(RunUntil([&] { return probe->Velocity().x != 0; }, 0.5f));
+    EXPECT_NEAR(Now() - hitAt, 0.1, 0.04);
+    EXPECT_LT(probe->Velocity().x, 0) << "away from the blast";
+    EXPECT_NEAR(probe->Velocity().x, -PushSpeed(2.0f), 0.05f * PushSpeed(2.0f));
+    EXPECT_NEAR(probe->Velocity().y, 0, 1e-3);
 }
+
+INSTANTIATE_TEST_SUITE_P(HitPoints, BombZombieTest, ::testing::Values(1, 3),
+                         [](const ::testing::TestParamInfo<int>& p) { return std::to_string(p.param) + "Hp"; });
 
 TEST_F(BombTest, TwoZombiesKilledByOneExplosionPushOnce) {
     PlaceBomb({0, 0.35f});

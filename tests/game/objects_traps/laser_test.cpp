@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "actors/zombie_collision.h"
 #include "objects/fx_hit.h"
@@ -97,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Zombies, LaserZombieTest,
                          ::testing::Values(LaserZombieCase{"Actors/Zombie", 2, "Objects/LaserHitCharactor", false},
                                            LaserZombieCase{"Actors/Zombie", 1, "Objects/LaserHitCharactor", false},
                                            LaserZombieCase{"Actors/ZombieBoss", 5, "Objects/LaserHitBoss", true},
-                                           LaserZombieCase{"Actors/ZombieBoss", 1, "Objects/LaserHitBoss", true}));
+                                           LaserZombieCase{"Actors/ZombieBoss", 1, "Objects/LaserHitBoss", true}),
+                         [](const ::testing::TestParamInfo<LaserZombieCase>& p) {
+                             std::string path = p.param.path;
+                             return path.substr(path.find('/') + 1) + "With" + std::to_string(p.param.hitPoint) + "Hp";
+                         });
 
 class LaserEffectTest : public LaserTest, public ::testing::WithParamInterface<const char*> {};
 

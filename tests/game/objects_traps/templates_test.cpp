@@ -1,15 +1,29 @@
-// Every trap and prop template loads cleanly: no unknown component or field, no broken
-// reference, no skeleton that fails to load, and nothing complains in its first frames.
+// Every template the game ships (actors and level objects) loads cleanly: no unknown component or
+// field, no broken reference, no skeleton that fails to load, and nothing complains in its first
+// frames. The list is the assets folders themselves, so a new template is checked without a line here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "traps_fixture.h"
 
 namespace game::test {
 namespace {
 
-class TemplatesTest : public TrapsFixture, public ::testing::WithParamInterface<const char*> {};
+// Resource paths ("Objects/Bomb") of every template file in the template folders, sorted.
+std::vector<std::string> ShippedTemplates() {
+    std::vector<std::string> out;
+    for (const auto& [folder, prefix] : {std::pair{"actors", "Actors/"}, std::pair{"objects", "Objects/"}})
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DD_ASSETS_DIR) / folder))
+            if (entry.path().extension() == ".json") out.push_back(prefix + entry.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class TemplatesTest : public TrapsFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(TemplatesTest, LoadsAndRunsWithoutALogLine) {
     engine::Object* o = Spawn(GetParam(), {0, 4});
@@ -22,15 +36,11 @@ TEST_P(TemplatesTest, LoadsAndRunsWithoutALogLine) {
     EXPECT_TRUE(log.Lines().empty()) << lines;
 }
 
-INSTANTIATE_TEST_SUITE_P(Objects, TemplatesTest,
-                         ::testing::Values("Objects/Bomb", "Objects/Laser", "Objects/Stone", "Objects/Spikes",
-                                           "Objects/Axe", "Objects/Switch", "Objects/Conveyor",
-                                           "Objects/ShuttlingPlatform", "Objects/MovingTrap",
-                                           "Objects/TurningPlatform", "Objects/Box", "Objects/Chain",
-                                           "Objects/Truckle"),
-                         [](const ::testing::TestParamInfo<const char*>& p) {
+INSTANTIATE_TEST_SUITE_P(Shipped, TemplatesTest, ::testing::ValuesIn(ShippedTemplates()),
+                         [](const ::testing::TestParamInfo<std::string>& p) {
                              std::string name = p.param;
-                             return name.substr(name.find('/') + 1);
+                             name.erase(name.find('/'), 1);  // "ObjectsBomb"
+                             return name;
                          });
 
 }  // namespace

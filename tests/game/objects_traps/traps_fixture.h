@@ -1,14 +1,10 @@
 #pragma once
-// The main scene booted headless with an empty shooter level loaded by hand and a strip of
-// ground, so a test places only the traps, props and actors it needs (from their templates or
-// inline data) and runs the real physics.
+// The hand-built level with a strip of ground, for the traps, props and actors placed on it.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../game_fixture.h"
-#include "../run_until.h"
 #include "actors/zombie.h"
 #include "audio/sound_manager.h"
 #include "core/bullet.h"
@@ -17,45 +13,19 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
+#include "testkit/hand_level_fixture.h"
 
 namespace game::test {
 
-class TrapsFixture : public GameFixture {
+class TrapsFixture : public HandLevelFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        NotFirstLaunch();  // the main menu, not a level, after the launch
-        Boot();
-        if (!physics::PhysicsWorld::Of(*scene)) _world = std::make_unique<physics::PhysicsWorld>(*scene);
-        level = Make(R"({"name": "TestLevel", "components": [{"type": "MainLevel"}]})", Gc().levelParent.Get());
-        ASSERT_NE(level, nullptr);
-        Gc().currentLevel = level->GetComponent<Level>();
-        Gc().currentLevelObject = level;
-        // The level is built by hand: the lose pop-up's restart would load the shipped level over it.
-        if (UIController::instance) UIController::instance->losePopup = nullptr;
-        Gc().currentLevelID = 1;
-        Gc().currentState = GameController::State::Play;
+        HandLevelFixture::SetUp();
         ground = Make(R"({"name": "Ground", "layer": "Ground", "position": [0, -0.5], "components": [
-            {"type": "BoxCollider2D", "size": [40, 1]}]})", level);
+            {"type": "BoxCollider2D", "size": [40, 1]}]})");
         log.Clear();
     }
 
-    void TearDown() override {
-        _world.reset();
-        GameFixture::TearDown();
-    }
-
-    // One object tree from inline JSON (the "root" of a template document).
-    engine::Object* Make(const std::string& rootJson, engine::Object* parent = nullptr) {
-        auto doc = engine::Json::parse(R"({"version": 1, "root": )" + rootJson + "}");
-        return scene->InstantiateJson(doc, parent ? parent : level, "test");
-    }
-    engine::Object* Spawn(const std::string& resourcePath, engine::Vec2 at) {
-        engine::Object* o = scene->Instantiate(resourcePath, level);
-        EXPECT_NE(o, nullptr) << resourcePath;
-        if (o) o->GetTransform().SetPosition(at);
-        return o;
-    }
     // A zombie standing still with its feet at `feet`.
     Zombie* StandingZombie(engine::Vec2 feet, int hitPoint, const char* path = "Actors/Zombie") {
         engine::Object* o = Spawn(path, feet);
@@ -64,15 +34,6 @@ protected:
         z->_isMove = false;
         z->_hitPoint = hitPoint;
         return z;
-    }
-    // An arrow from the archer's template, launched from `from` along `dir`.
-    Bullet* Shoot(engine::Vec2 from, engine::Vec2 dir) {
-        engine::Object* arrow = Spawn("Actors/Arrow", from);
-        auto* bullet = arrow ? arrow->GetComponent<Bullet>() : nullptr;
-        if (!bullet) return nullptr;
-        bullet->MoveDirection = dir.Normalized();
-        bullet->StartMove({0, 0});
-        return bullet;
     }
     // A free body without gravity that only the test (or a push) moves.
     physics::Rigidbody2D* Probe(engine::Vec2 at, const char* layer = "Prop") {
@@ -100,11 +61,6 @@ protected:
                     if (o) out.push_back(o.Get());
         return out;
     }
-    // Frames until `done` holds (true) or `seconds` have passed (false).
-    template <class F>
-    bool RunUntil(F done, float seconds) {
-        return game::test::RunUntil(*scene, done, seconds, FrameTime);
-    }
     double Now() const { return scene->GetClock().time; }
     // Times the sound manager started that clip (resource path) since the test began.
     static int Played(const std::string& clip) {
@@ -114,11 +70,7 @@ protected:
         return n;
     }
 
-    engine::Object* level = nullptr;
     engine::Object* ground = nullptr;
-
-private:
-    std::unique_ptr<physics::PhysicsWorld> _world;
 };
 
 }  // namespace game::test

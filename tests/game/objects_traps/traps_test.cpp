@@ -41,21 +41,22 @@ TEST_F(TrapsTest, EachStoneLandingOnAZombieHitsItOnce) {
 }
 
 // The laser and the stone act only on enemy colliders that lead to a zombie.
-TEST_F(TrapsTest, AnEnemyColliderWithoutAZombieLinkIsIgnored) {
-    for (const char* trap : {"Objects/Laser", "Objects/Stone"}) {
-        SCOPED_TRACE(trap);
-        TearDown();
-        SetUp();
-        Object* enemy = Make(R"({"name": "Crate", "layer": "Enemy", "position": [0, 0.5], "components": [
-            {"type": "Rigidbody2D", "bodyType": 1, "useFullKinematicContacts": true},
-            {"type": "BoxCollider2D", "size": [1, 1]}]})");
-        Spawn(trap, {0, 2.5f});
-        Advance(1.0f);
-        EXPECT_TRUE(enemy->ActiveSelf());
-        EXPECT_TRUE(OutOfPool("Objects/LaserHitCharactor").empty());
-        EXPECT_TRUE(OutOfPool("Objects/FxHit").empty());
-    }
+class UnlinkedEnemyTest : public TrapsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnlinkedEnemyTest, AnEnemyColliderWithoutAZombieLinkIsIgnored) {
+    const char* trap = GetParam();
+    Object* enemy = Make(R"({"name": "Crate", "layer": "Enemy", "position": [0, 0.5], "components": [
+        {"type": "Rigidbody2D", "bodyType": 1, "useFullKinematicContacts": true},
+        {"type": "BoxCollider2D", "size": [1, 1]}]})");
+    Spawn(trap, {0, 2.5f});
+    Advance(1.0f);
+    EXPECT_TRUE(enemy->ActiveSelf());
+    EXPECT_TRUE(OutOfPool("Objects/LaserHitCharactor").empty());
+    EXPECT_TRUE(OutOfPool("Objects/FxHit").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Traps, UnlinkedEnemyTest, ::testing::Values("Objects/Laser", "Objects/Stone"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param + 8); });
 
 TEST_F(TrapsTest, ASwitchActsOnTheFirstProjectileOnly) {
     Object* sw = Spawn("Objects/Switch", {0, 1});
@@ -84,33 +85,36 @@ TEST_F(TrapsTest, ASwitchActsOnTheFirstProjectileOnly) {
 }
 
 // pauseAnimTime 2: frozen at 2 seconds, or at once when the level is decided before that.
-TEST_F(TrapsTest, TheMachineFreezesAfterItsTimeOrWhenTheLevelEnds) {
-    for (bool winFirst : {false, true}) {
-        SCOPED_TRACE(winFirst ? "won at 1 s" : "left alone");
-        TearDown();
-        SetUp();
-        Object* machine = Spawn("Objects/Truckle", {0, 3});
-        auto* anim = machine->GetComponent<anim::SkeletonAnimation>();
-        const anim::Bone* wheel = anim->GetSkeleton()->FindBone("wheel");
-        Advance(winFirst ? 1.0f : 1.9f);
-        EXPECT_EQ(anim->timeScale, 1.0f);
-        if (winFirst) {
-            Gc().DoWin();
-            EXPECT_EQ(anim->timeScale, 0.0f);
-        } else {
-            Advance(0.15f);
-            EXPECT_EQ(anim->timeScale, 0.0f);
-        }
-        float pose = wheel->WorldRotationX();
-        Advance(0.5f);
-        EXPECT_FLOAT_EQ(wheel->WorldRotationX(), pose) << "the animation stands still";
+class MachineFreezeTest : public TrapsTest, public ::testing::WithParamInterface<bool> {};
 
-        size_t listeners = EventDispacher<>::ListenerCount(EventName::OnWinOrLose);
-        scene->Destroy(machine);
-        Advance(0.05f);
-        EXPECT_EQ(EventDispacher<>::ListenerCount(EventName::OnWinOrLose), listeners - 1);
+TEST_P(MachineFreezeTest, TheMachineFreezesAfterItsTimeOrWhenTheLevelEnds) {
+    const bool winFirst = GetParam();
+    Object* machine = Spawn("Objects/Truckle", {0, 3});
+    auto* anim = machine->GetComponent<anim::SkeletonAnimation>();
+    const anim::Bone* wheel = anim->GetSkeleton()->FindBone("wheel");
+    Advance(winFirst ? 1.0f : 1.9f);
+    EXPECT_EQ(anim->timeScale, 1.0f);
+    if (winFirst) {
+        Gc().DoWin();
+        EXPECT_EQ(anim->timeScale, 0.0f);
+    } else {
+        Advance(0.15f);
+        EXPECT_EQ(anim->timeScale, 0.0f);
     }
+    float pose = wheel->WorldRotationX();
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(wheel->WorldRotationX(), pose) << "the animation stands still";
+
+    size_t listeners = EventDispacher<>::ListenerCount(EventName::OnWinOrLose);
+    scene->Destroy(machine);
+    Advance(0.05f);
+    EXPECT_EQ(EventDispacher<>::ListenerCount(EventName::OnWinOrLose), listeners - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Truckle, MachineFreezeTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "WonAtOneSecond" : "LeftAlone");
+                         });
 
 }  // namespace
 }  // namespace game::test

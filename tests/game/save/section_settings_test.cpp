@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/level_data.h"
-#include "game/game_fixture.h"
+#include "testkit/game_fixture.h"
 #include "save/bool_prefs.h"
 
 namespace game::test {

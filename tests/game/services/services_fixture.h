@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/game_fixture.h"
+#include "testkit/game_fixture.h"
 #include "platform/engine/scene.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/png_writer.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../game_fixture.h"
+#include "testkit/game_fixture.h"
 #include "core/charactor.h"
 #include "core/main_level.h"
 #include "core/prediction_manager.h"

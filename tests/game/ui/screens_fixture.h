@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/services/services_fixture.h"
-#include "game/run_until.h"
+#include "testkit/run_until.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/ui_events.h"
 
