@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "objects/object_template.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/object.h"
 
 namespace game {
@@ -24,7 +24,7 @@ public:
     // An instance of `ragdoll` under the current level's object at the figure's world position,
     // facing the figure's way with its own scale magnitude; null (with an error line from the
     // loader) when the template cannot be made.
-    static engine::Object* SpawnRagdoll(const ObjectTemplate& ragdoll, const engine::Object& figure);
+    static engine::Object* SpawnRagdoll(const engine::ObjectTemplate& ragdoll, const engine::Object& figure);
     // True when `other` carries a behaviour registered under one of `typeNames`, enabled or not.
     static bool Carries(const engine::Object& other, std::initializer_list<std::string_view> typeNames);
     static void Deactivate(const std::vector<engine::Ref<engine::Object>>& objects);

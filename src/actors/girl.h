@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "objects/object_template.h"
+#include "platform/engine/object_template.h"
 #include "objects/show_hide.h"
 #include "platform/engine/field_list.h"
 #include "platform/physics/contact_receiver.h"
@@ -15,7 +15,7 @@ namespace game {
 class Girl : public engine::Component, public physics::ContactReceiver {
 public:
     // Designer fields.
-    ObjectTemplate _hitRagdoll;  // may be empty: then she dies without a ragdoll
+    engine::ObjectTemplate _hitRagdoll;  // may be empty: then she dies without a ragdoll
     engine::Ref<ShowHide> ShowHideLose;
     std::vector<engine::Ref<engine::Object>> hidesWhenDied;
 

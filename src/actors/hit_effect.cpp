@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 // The rotation the template's root was made with; a template that cannot be read has none.
-float TemplateRotation(const ObjectTemplate& objTemplate) {
+float TemplateRotation(const engine::ObjectTemplate& objTemplate) {
     auto doc = engine::Resources::LoadJson(objTemplate.Path());
     if (!doc || !doc->contains("root")) return 0;
     const auto& root = doc->at("root");

@@ -25,7 +25,7 @@ float FxHitRotation(const ObjectPoolManager& manager) {
     return it != root.end() && it->is_number() ? it->get<float>() : 0.0f;
 }
 
-engine::Object* SpawnEffect(const ObjectTemplate& effect, engine::Vec3 at) {
+engine::Object* SpawnEffect(const engine::ObjectTemplate& effect, engine::Vec3 at) {
     ObjectPoolManager* manager = ObjectPoolManager::instance;
     Pool* pool = manager ? manager->GetPool(ObjectPoolManager::fxHitPool) : nullptr;
     if (!pool) {

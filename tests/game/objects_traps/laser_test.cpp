@@ -105,7 +105,7 @@ class LaserEffectTest : public LaserTest, public ::testing::WithParamInterface<c
 // back in the pool (the generic hit effect's half second is not theirs).
 TEST_P(LaserEffectTest, PlaysItsAnimationOnceAndReturnsAfterASecond) {
     Pool* pool = ObjectPoolManager::instance->GetPool("FxHit");
-    Object* spark = pool->Spawn(ObjectTemplate(GetParam()), {0, 0, 0}, 0);
+    Object* spark = pool->Spawn(engine::ObjectTemplate(GetParam()), {0, 0, 0}, 0);
     ASSERT_NE(spark, nullptr);
     EXPECT_EQ(spark->GetComponent<FXHit>(), nullptr);
     auto* effect = spark->GetComponent<LaserHitObj>();
