@@ -23,30 +23,17 @@
 
 namespace game::test {
 
-// Stands in for a level object by its registered name; it does nothing itself.
-template <int N>
-class StandIn : public engine::Component {
-public:
-    static void Fields(engine::FieldList<StandIn>&) {}
-};
-
 class ActorsFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         auto& r = engine::Registry::Instance();
-        // Registering a name twice keeps the first type, so the real behaviours win once they exist.
         r.Register<physics::Rigidbody2D>("Rigidbody2D");
         r.Register<physics::BoxCollider2D>("BoxCollider2D");
         r.Register<physics::CircleCollider2D>("CircleCollider2D");
         r.Register<physics::CapsuleCollider2D>("CapsuleCollider2D");
         r.Register<physics::HingeJoint2D>("HingeJoint2D");
         r.Register<physics::TargetJoint2D>("TargetJoint2D");
-        r.Register<StandIn<0>>("BoomCollision");
-        r.Register<StandIn<1>>("Box");
-        r.Register<StandIn<2>>("TrapSpikes");
-        r.Register<StandIn<3>>("TrapStone");
-        r.Register<StandIn<4>>("TrapAxe");
         NotFirstLaunch();  // the main menu, not a level, after the launch
         Boot();
         world = std::make_unique<physics::PhysicsWorld>(*scene);

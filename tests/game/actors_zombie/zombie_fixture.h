@@ -22,19 +22,11 @@ using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
 
-// Stands in for the plain trap by its registered name until the trap exists; it only carries the
-// hit description that the zombie fills in.
-class TrapStandIn : public engine::Component, public IDamageable {
-public:
-    static void Fields(engine::FieldList<TrapStandIn>&) {}
-};
-
 class ZombieTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         physics::RegisterComponents();
-        engine::Registry::Instance().Register<TrapStandIn>("Trap");  // the real one wins once registered
         Boot();
         if (!physics::PhysicsWorld::Of(*scene)) _world = std::make_unique<physics::PhysicsWorld>(*scene);
         levelObject = scene->CreateObject("TestLevel", Gc().levelParent.Get());
