@@ -17,7 +17,7 @@ bool FigureDeath::LevelOpen() {
     return level && !level->IsWin() && !level->IsLose();
 }
 
-engine::Object* FigureDeath::SpawnRagdoll(const ObjectTemplate& ragdoll, const engine::Object& figure) {
+engine::Object* FigureDeath::SpawnRagdoll(const engine::ObjectTemplate& ragdoll, const engine::Object& figure) {
     Level* level = CurrentLevel();
     engine::Object* parent = level ? &level->GetObject() : nullptr;
     engine::Object* instance = figure.GetScene().Instantiate(ragdoll.Path(), parent);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "objects/object_template.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/object.h"
 
 namespace game {
@@ -20,7 +20,7 @@ public:
     // An instance of `ragdoll` under the current level's object at the figure's world position,
     // facing the figure's way with its own scale magnitude; null (with an error line from the
     // loader) when the template cannot be made.
-    static engine::Object* SpawnRagdoll(const ObjectTemplate& ragdoll, const engine::Object& figure);
+    static engine::Object* SpawnRagdoll(const engine::ObjectTemplate& ragdoll, const engine::Object& figure);
     static void Deactivate(const std::vector<engine::Ref<engine::Object>>& objects);
 };
 

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "core/show_hide.h"
-#include "objects/object_template.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/field_list.h"
 #include "platform/physics/contact_receiver.h"
 
@@ -16,7 +16,7 @@ namespace game {
 class FigureHitBox : public engine::Component, public physics::ContactReceiver {
 public:
     // Designer fields, listed by each figure.
-    ObjectTemplate _hitRagdoll;
+    engine::ObjectTemplate _hitRagdoll;
     engine::Ref<ShowHide> ShowHideLose;
 
     // The ragdoll has been spawned (or, for the archer, its spawn attempted); at most once.

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "objects/object_template.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/field_list.h"
 
 namespace game {
 
 struct HitAttribute {
     std::string SlotToHide;     // skeleton slot whose attachment disappears
-    ObjectTemplate objToSpawn;  // the detached piece; it must carry a body
+    engine::ObjectTemplate objToSpawn;  // the detached piece; it must carry a body
     std::string boneToSpawn;    // bone the piece is placed at
 
     static void Fields(engine::FieldList<HitAttribute>& f) {

@@ -19,7 +19,7 @@ public:
     std::string _throwAnim;
     std::string _readyAnim;
     engine::Ref<engine::Object> _firePoint;
-    ObjectTemplate _shootTemplate;  // the bone: a projectile of type Skeleton
+    engine::ObjectTemplate _shootTemplate;  // the bone: a projectile of type Skeleton
     engine::Vec2 force;
     float delayThrowing = 0;
 

@@ -11,7 +11,7 @@
 #include "core/i_damageable.h"
 #include "actors/shed_pieces.h"
 #include "actors/zombie_type.h"
-#include "objects/object_template.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/field_list.h"
 #include "platform/engine/math.h"
 #include "platform/physics/contact_receiver.h"
@@ -33,7 +33,7 @@ public:
     bool _isMove = true;
     engine::Ref<ZombieMovement> _movement;
     std::vector<ZombieHitAttribute> _hitAttributes;
-    ObjectTemplate _hitRagdoll;  // replaces the zombie when it dies
+    engine::ObjectTemplate _hitRagdoll;  // replaces the zombie when it dies
     engine::Color _hitColor{224 / 255.0f, 104 / 255.0f, 104 / 255.0f, 1.0f};
     engine::Ref<anim::SkeletonAnimation> SkeletonAnim;
     std::string _attackAnim;

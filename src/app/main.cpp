@@ -13,6 +13,7 @@
 #include "app/scene_fields_dump.h"
 #include "app/screenshot.h"
 #include "app/services_setup.h"
+#include "app/template_sandbox.h"
 #include "app/window_run.h"
 #include "audio/audio_dump.h"
 #include "audio/sound_manager.h"
@@ -75,6 +76,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataFolder = app::DataFolder(opt.dataDir);
     OpenDataFolder(dataFolder);
     game::PrepareAssets(app::AssetsFolder());
+    if (!opt.templatePath.empty()) {
+        if (std::string error = app::CheckTemplate(opt.templatePath); !error.empty()) {
+            std::fprintf(stderr, "drommeldash: TEMPLATE: %s\n", error.c_str());
+            return 2;
+        }
+    }
     app::SetUpServices(opt, dataFolder, app::AssetsFolder());
     engine::Screen::Set(opt.width, opt.height);
 
@@ -86,7 +93,7 @@ int main(int argc, char** argv) {
         engine::Scene scene;
         game::PrepareScene(scene);
         // A level named on the command line is the first screen: the start-up opens it alone.
-        game::UIController::StartLevelRequest = opt.level;
+        game::UIController::StartLevelRequest = opt.templatePath.empty() ? opt.level : app::SandboxHostLevel;
         game::ImageCapturing::WaitForEncoding = opt.headless;
         if (!scene.LoadSceneFile("Scenes/Main")) {
             engine::Log::Error("START: the main scene could not be loaded");
@@ -94,6 +101,7 @@ int main(int argc, char** argv) {
         }
         // Creation hooks ran while loading; the before-first-frame hooks finish the launch.
         scene.StartPending();
+        if (!opt.templatePath.empty() && !app::OpenTemplateSandbox(scene, opt.templatePath)) return 2;
         std::unique_ptr<app::PointerScriptPlayer> player;
         if (!opt.script.empty())
             player = std::make_unique<app::PointerScriptPlayer>(
@@ -104,7 +112,7 @@ int main(int argc, char** argv) {
             scene.RunFor(static_cast<float>(seconds), HeadlessFrameTime);
             // Only a screenshot makes a renderer: plain headless runs (tests, tools) stay fast.
             if (!opt.screenshot.empty() &&
-                !app::WriteOffscreenScreenshot(scene, opt.screenshot, opt.width, opt.height))
+                !app::WriteOffscreenScreenshot(scene, opt.screenshot, opt.width, opt.height, !opt.templatePath.empty()))
                 status = 1;
         } else {
             status = app::RunWindowed(opt, scene);

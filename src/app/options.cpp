@@ -40,6 +40,7 @@ const char* Usage() {
            "  --level N           start straight in level N (1..80; others are clamped)\n"
            "  --seconds S         stop after S seconds of game time, 0 to 1000000 (headless default: 5)\n"
            "  --screenshot FILE   at exit, write the last frame as PNG (headless too)\n"
+           "  --template PATH     one template (a resource path: Objects/Bomb) alone in a test level, F3 overlay on\n"
            "  --size WxH          window or off-screen size in pixels (default 540x960)\n"
            "  --script FILE       scripted input: 'T press|move|release X Y' (game seconds, world units),\n"
            "                      'T tap NAME' (a button or object by name), 'T key NAME' (Escape, F11)\n"
@@ -106,6 +107,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
             if (o.screenshot.empty()) r.error = "--screenshot needs a file";
+        } else if (a == "--template") {
+            if (!value(o.templatePath)) return r;
+            if (o.templatePath.empty()) r.error = "--template needs a resource path such as Objects/Bomb";
         } else if (a == "--size") {
             if (!value(v)) return r;
             if (!ParseSize(v, o.width, o.height)) r.error = "--size needs WIDTHxHEIGHT, not '" + v + "'";

@@ -11,7 +11,7 @@
 
 namespace app {
 
-bool WriteOffscreenScreenshot(engine::Scene& scene, const std::string& path, int width, int height) {
+bool WriteOffscreenScreenshot(engine::Scene& scene, const std::string& path, int width, int height, bool overlay) {
     // The software renderer draws into a plain surface: no display and no video driver are involved.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto renderer = render::Renderer::CreateOffscreen(width, height);
@@ -20,6 +20,7 @@ bool WriteOffscreenScreenshot(engine::Scene& scene, const std::string& path, int
         return false;
     }
     render::SceneRenderer sceneRenderer;
+    sceneRenderer.SetDebugOverlay(overlay);
     return WriteScreenshot(sceneRenderer, scene, *renderer, path);
 }
 

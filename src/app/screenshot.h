@@ -16,7 +16,8 @@ namespace app {
 
 // Headless: draws the scene as it stands through the software renderer at width x height, with
 // no window and no video driver. False with a tagged error line when it cannot.
-bool WriteOffscreenScreenshot(engine::Scene& scene, const std::string& path, int width, int height);
+bool WriteOffscreenScreenshot(engine::Scene& scene, const std::string& path, int width, int height,
+                              bool overlay = false);
 
 // A window: draws the scene once more into its renderer and writes that frame before any present.
 bool WriteScreenshot(render::SceneRenderer& sceneRenderer, engine::Scene& scene, render::Renderer& renderer,

@@ -259,6 +259,7 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
     PhysicsStopwatch physicsTime(scene);
     PointerFeed feed(window, scene);
     render::SceneRenderer sceneRenderer;
+    sceneRenderer.SetDebugOverlay(!options.templatePath.empty());  // the sandbox is for looking closely
     AwayPause pause(scene);
     // A player is at the window: the share panel and the desktop's link opener are theirs.
     game::SharePanel::Interactive = true;

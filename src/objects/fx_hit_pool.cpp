@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 // The rotation the template's root was made with; a template that cannot be read has none.
-float TemplateRotation(const ObjectTemplate& objTemplate) {
+float TemplateRotation(const engine::ObjectTemplate& objTemplate) {
     auto doc = engine::Resources::LoadJson(objTemplate.Path());
     if (!doc || !doc->contains("root")) return 0;
     const auto& root = doc->at("root");
@@ -25,7 +25,7 @@ Pool* FxHitPool::Get() {
     return manager ? manager->GetPool(ObjectPoolManager::fxHitPool) : nullptr;
 }
 
-engine::Object* FxHitPool::Spawn(ObjectTemplate ObjectPoolManager::*effect, engine::Vec3 at,
+engine::Object* FxHitPool::Spawn(engine::ObjectTemplate ObjectPoolManager::*effect, engine::Vec3 at,
                                  std::string_view missingLine) {
     Pool* pool = Get();
     if (!pool) {

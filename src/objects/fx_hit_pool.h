@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "objects/object_template.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
@@ -20,7 +20,7 @@ public:
     static Pool* Get();
     // A copy of the manager's `effect` at `at` (z set to 0), or null when there is no manager,
     // no pool (then `missingLine` goes to the log) or no copy to give.
-    static engine::Object* Spawn(ObjectTemplate ObjectPoolManager::*effect, engine::Vec3 at,
+    static engine::Object* Spawn(engine::ObjectTemplate ObjectPoolManager::*effect, engine::Vec3 at,
                                  std::string_view missingLine);
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "objects/object_template.h"
+#include "platform/engine/object_template.h"
 #include "objects/pool.h"
 #include "platform/engine/field_list.h"
 
@@ -21,10 +21,10 @@ public:
     std::map<std::string, engine::Ref<Pool>, std::less<>> _Pool;
 
     // Designer fields.
-    ObjectTemplate fxHitTemplate;
-    ObjectTemplate laserHitArrow;
-    ObjectTemplate laserHitCharactor;
-    ObjectTemplate laserHitBoss;
+    engine::ObjectTemplate fxHitTemplate;
+    engine::ObjectTemplate laserHitArrow;
+    engine::ObjectTemplate laserHitCharactor;
+    engine::ObjectTemplate laserHitBoss;
 
     static void Fields(engine::FieldList<ObjectPoolManager>& f) {
         f.Add("fxHitTemplate", &ObjectPoolManager::fxHitTemplate)

@@ -23,7 +23,7 @@ void Pool::OnDestroy() {
     if (ObjectPoolManager::instance) ObjectPoolManager::instance->RemovePool(this);
 }
 
-engine::Object* Pool::Spawn(const ObjectTemplate& objTemplate, engine::Vec3 pos, float ros) {
+engine::Object* Pool::Spawn(const engine::ObjectTemplate& objTemplate, engine::Vec3 pos, float ros) {
     if (PoolOptions* entry = FindEntry(objTemplate)) return entry->Active(pos, ros);
     NotInList();
     return nullptr;
@@ -36,7 +36,7 @@ engine::Object* Pool::Spawn(std::string_view templateName, engine::Vec3 pos, flo
     return nullptr;
 }
 
-engine::Object* Pool::SpawnLocal(const ObjectTemplate& objTemplate, engine::Vec3 localPos, float localRos,
+engine::Object* Pool::SpawnLocal(const engine::ObjectTemplate& objTemplate, engine::Vec3 localPos, float localRos,
                                  engine::Object* parent) {
     if (PoolOptions* entry = FindEntry(objTemplate)) return entry->ActiveLocal(localPos, localRos, parent);
     NotInList();
@@ -74,7 +74,7 @@ void Pool::DeActiveAll() {
     for (auto it = _PoolOptions.rbegin(); it != _PoolOptions.rend(); ++it) it->DeactiveAll();
 }
 
-PoolOptions* Pool::FindEntry(const ObjectTemplate& objTemplate) {
+PoolOptions* Pool::FindEntry(const engine::ObjectTemplate& objTemplate) {
     if (!objTemplate) return nullptr;
     for (auto& entry : _PoolOptions)
         if (entry.objTemplate == objTemplate) return &entry;

@@ -19,11 +19,11 @@ public:
 
     // A copy of the entry holding that very template, at a world position and rotation; null, with
     // an error line, when no entry holds it.
-    engine::Object* Spawn(const ObjectTemplate& objTemplate, engine::Vec3 pos, float ros);
+    engine::Object* Spawn(const engine::ObjectTemplate& objTemplate, engine::Vec3 pos, float ros);
     // The same, choosing the entry by its template's name (exact, case-sensitive).
     engine::Object* Spawn(std::string_view templateName, engine::Vec3 pos, float ros);
     // A copy placed under `parent` at a local position and rotation.
-    engine::Object* SpawnLocal(const ObjectTemplate& objTemplate, engine::Vec3 localPos, float localRos,
+    engine::Object* SpawnLocal(const engine::ObjectTemplate& objTemplate, engine::Vec3 localPos, float localRos,
                                engine::Object* parent);
     // Takes a handed-out copy back; an object that is not out is an error line and changes nothing.
     void DeSpawn(engine::Object* obj);
@@ -41,7 +41,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    PoolOptions* FindEntry(const ObjectTemplate& objTemplate);
+    PoolOptions* FindEntry(const engine::ObjectTemplate& objTemplate);
     static void NotInList();
 
     bool _filled = false;

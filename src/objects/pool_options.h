@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "objects/object_template.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/field_list.h"
 #include "platform/engine/math.h"
 
@@ -17,7 +17,7 @@ public:
     // Copies ready for use, in the order they became ready.
     std::vector<engine::Ref<engine::Object>> inactive;
     // Designer fields ("template" in data; the word is reserved in C++).
-    ObjectTemplate objTemplate;
+    engine::ObjectTemplate objTemplate;
     int count = 1;
 
     static void Fields(engine::FieldList<PoolOptions>& f) {

@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 // The laser's sparks come from the "FxHit" pool like every hit effect.
-engine::Object* SpawnEffect(ObjectTemplate ObjectPoolManager::*effect, engine::Vec3 at) {
+engine::Object* SpawnEffect(engine::ObjectTemplate ObjectPoolManager::*effect, engine::Vec3 at) {
     return FxHitPool::Spawn(effect, at, "LASER: no \"FxHit\" pool to show the laser's effect");
 }
 

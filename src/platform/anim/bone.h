@@ -20,10 +20,10 @@ public:
     const BonePose& Local() const { return _local; }
     void SetToSetupPose() { _local = _data->setup; }
 
-    void UpdateWorldTransform(const Affine2D& parentWorld);
+    void UpdateWorldTransform(const Affine2& parentWorld);
 
-    const Affine2D& World() const { return _world; }
-    Vec2 WorldPosition() const { return {_world.x, _world.y}; }
+    const Affine2& World() const { return _world; }
+    Vec2 WorldPosition() const { return {_world.tx, _world.ty}; }
     // Directions of the bone's local x and y axes in world space, in degrees (-180 to 180]. They differ by
     // other than 90 degrees once a non-uniform or negative scale is in the chain.
     float WorldRotationX() const;
@@ -32,13 +32,14 @@ public:
     float WorldScaleY() const;
 
     Vec2 LocalToWorld(Vec2 local) const { return _world.Apply(local); }
-    Vec2 WorldToLocal(Vec2 world) const { return _world.Inverse().Apply(world); }
+    // A bone scaled to nothing has no inverse: every point then maps to its origin.
+    Vec2 WorldToLocal(Vec2 world) const;
 
 private:
     const BoneData* _data;
     const Bone* _parent;
     BonePose _local;
-    Affine2D _world;
+    Affine2 _world;
 };
 
 }  // namespace anim

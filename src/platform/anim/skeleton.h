@@ -18,7 +18,7 @@ namespace anim {
 struct DrawItem {
     const Slot* slot = nullptr;
     const Attachment* attachment = nullptr;
-    const Affine2D* transform = nullptr;
+    const Affine2* transform = nullptr;
     Color color;
 };
 
@@ -57,8 +57,8 @@ public:
     void SetAlpha(float alpha) { _color.a = alpha; }
 
     // Where the skeleton's origin sits (for example its scene object's transform); identity by default.
-    const Affine2D& RootTransform() const { return _root; }
-    void SetRootTransform(const Affine2D& root) { _root = root; }
+    const Affine2& RootTransform() const { return _root; }
+    void SetRootTransform(const Affine2& root) { _root = root; }
 
     void SetToSetupPose();
     void SetBonesToSetupPose();
@@ -76,7 +76,7 @@ private:
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
     Color _color;
-    Affine2D _root;
+    Affine2 _root;
 };
 
 }  // namespace anim

@@ -81,8 +81,8 @@ float SkeletonAnimation::BoneWorldRotation(std::string_view boneName) const {
     const engine::Transform& t = GetTransform();
     const Bone* bone = _skeleton ? _skeleton->FindBone(boneName) : nullptr;
     if (!bone) return t.Rotation();
-    const Affine2D& m = bone->World();
-    engine::Vec2 axis = t.WorldMatrix().ApplyVector({m.a, m.c});
+    const Affine2& m = bone->World();
+    engine::Vec2 axis = t.WorldMatrix().ApplyVector({m.a, m.b});
     return std::atan2(axis.y, axis.x) * engine::Rad2Deg;
 }
 

@@ -20,7 +20,7 @@ void ColorTimeline::Apply(Skeleton& skeleton, float time, float alpha) const {
     if (!_keys.Sample(time, value)) return;
     Slot& slot = skeleton.Slots()[_slot];
     const Color target{value[0], value[1], value[2], value[3]};
-    slot.SetColor(alpha >= 1.0f ? target : Lerp(slot.GetColor(), target, alpha));
+    slot.SetColor(alpha >= 1.0f ? target : Color::Lerp(slot.GetColor(), target, alpha));
 }
 
 }  // namespace anim

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/check.h"
 #include "platform/engine/component.h"
 #include "platform/engine/tracked.h"
 #include "platform/engine/transform.h"
@@ -42,7 +43,10 @@ public:
     // Hierarchy.
     Object* Parent() const { return _parent; }
     size_t ChildCount() const { return _children.size(); }
-    Object* Child(size_t i) const { return _children[i].get(); }
+    Object* Child(size_t i) const {
+        DD_CHECK(i < _children.size(), "child index out of range");
+        return _children[i].get();
+    }
     std::vector<Object*> Children() const;
     // Keeps the world position, rotation and scale when worldPositionStays.
     void SetParent(Object* parent, bool worldPositionStays = true);

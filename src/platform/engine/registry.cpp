@@ -1,5 +1,6 @@
 #include "platform/engine/registry.h"
 
+#include "platform/engine/check.h"
 #include "platform/engine/log.h"
 
 namespace engine {
@@ -10,7 +11,12 @@ Registry& Registry::Instance() {
 }
 
 void Registry::Add(ComponentType t) {
-    if (_byName.count(t.name)) return;  // registering twice (tests, tools) is harmless
+    if (auto it = _byName.find(t.name); it != _byName.end()) {
+        // The same type again (tests and tools register their layers more than once) is harmless;
+        // another type under a taken name would make templates build the wrong thing.
+        DD_CHECK(_types[it->second].type == t.type, "two component types registered as '" + t.name + "'");
+        return;
+    }
     _byName[t.name] = _types.size();
     _byType[t.type] = _types.size();
     _types.push_back(std::move(t));

@@ -14,7 +14,12 @@ Scene::~Scene() {
     _tearingDown = true;
     for (auto& root : _roots) Lifecycle::TearDown(*root);
     _roots.clear();
-    while (!_extensions.empty()) _extensions.pop_back();
+    // Out of the list before it goes, so an extension that withdraws itself finds nothing to remove.
+    while (!_extensions.empty()) {
+        std::shared_ptr<void> last = std::move(_extensions.back().second);
+        _extensions.pop_back();
+        last.reset();
+    }
 }
 
 Object* Scene::CreateObject(std::string name, Object* parent) {

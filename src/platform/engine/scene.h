@@ -66,8 +66,26 @@ public:
         if (T* found = FindExtension<T>()) return *found;
         auto made = std::make_shared<T>(*this);
         T* raw = made.get();
+        // A constructor that lent itself to the scene (see LendExtension) is now owned by it.
+        for (auto& [type, ext] : _extensions)
+            if (type == std::type_index(typeid(T)) && ext.get() == raw) {
+                ext = std::move(made);
+                return *raw;
+            }
         _extensions.emplace_back(std::type_index(typeid(T)), std::move(made));
         return *raw;
+    }
+    // An extension made outside the scene (a test's own world on the stack): found like the others
+    // but not owned; it must WithdrawExtension before it goes.
+    template <class T>
+    void LendExtension(T& ext) {
+        _extensions.emplace_back(std::type_index(typeid(T)), std::shared_ptr<void>(std::shared_ptr<void>(), &ext));
+    }
+    template <class T>
+    void WithdrawExtension(const T& ext) {
+        std::erase_if(_extensions, [&](const auto& entry) {
+            return entry.first == std::type_index(typeid(T)) && entry.second.get() == &ext;
+        });
     }
     template <class T>
     T* FindExtension() const {

@@ -64,11 +64,13 @@ void ApplyComponents(Object& obj, const Json& list, LoadContext& ctx) {
         }
         // Entries on a template instance (or a child of one) change the component it already has.
         Component* target = nullptr;
-        for (auto& c : obj.Components())
-            if (std::type_index(typeid(*c)) == info->type) {
+        for (auto& c : obj.Components()) {
+            const Component& existing = *c;
+            if (std::type_index(typeid(existing)) == info->type) {
                 target = c.get();
                 break;
             }
+        }
         if (!target) target = obj.AddComponent(info->create());
         // Reading one component twice from one file would leave the first read's reference
         // fix-ups pointing into lists the second read replaced.

@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/engine/check.h"
+
 namespace engine {
 
 class Tracked {
@@ -34,14 +36,21 @@ public:
         if (!_cell || !*_cell) return nullptr;
         return dynamic_cast<T*>(*_cell);
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through a dead handle is a programmer error: test with `if (ref)` or Get() first.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
     void Reset() { _cell.reset(); }
 
 private:
+    T* Checked() const {
+        T* p = Get();
+        DD_CHECK(p != nullptr, "dereferencing a Ref whose object is gone");
+        return p;
+    }
+
     std::shared_ptr<Tracked*> _cell;
 };
 

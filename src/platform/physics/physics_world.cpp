@@ -1,7 +1,6 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
@@ -18,11 +17,6 @@
 namespace physics {
 
 namespace {
-
-std::unordered_map<const engine::Scene*, PhysicsWorld*>& Worlds() {
-    static std::unordered_map<const engine::Scene*, PhysicsWorld*> worlds;
-    return worlds;
-}
 
 template <class T>
 void Erase(std::vector<T*>& list, T* item) {
@@ -48,12 +42,13 @@ PhysicsWorld::PhysicsWorld(engine::Scene& scene) : _scene(scene) {
     _world->SetContactListener(_tracker.get());
     _world->SetContactFilter(_tracker.get());
     _world->SetDestructionListener(_listeners.get());
-    if (Worlds().count(&scene)) {
+    if (Of(scene)) {
         engine::Log::Error("PHYSICS: the scene already has a physics world; this one stays idle");
         return;
     }
     _active = true;
-    Worlds()[&scene] = this;
+    // Lent until Scene::Extension, when it made this world, takes it over.
+    scene.LendExtension(*this);
     scene.AddSystem(this);
     AttachExisting();
 }
@@ -61,7 +56,7 @@ PhysicsWorld::PhysicsWorld(engine::Scene& scene) : _scene(scene) {
 PhysicsWorld::~PhysicsWorld() {
     if (!_active) return;
     _scene.RemoveSystem(this);
-    Worlds().erase(&_scene);
+    _scene.WithdrawExtension(*this);
     // The components outlive the world here (the scene goes later): they let go of Box2D's
     // objects, which the world frees.
     for (Joint2D* j : _joints) j->Forget();
@@ -73,8 +68,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::Of(const engine::Scene& scene) {
-    auto it = Worlds().find(&scene);
-    return it == Worlds().end() ? nullptr : it->second;
+    return scene.FindExtension<PhysicsWorld>();
 }
 
 void PhysicsWorld::AttachExisting() {

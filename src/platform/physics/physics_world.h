@@ -3,7 +3,8 @@
 // of every 0.02 s step. Each step it pushes transforms that game code moved into their bodies
 // (a teleport), applies queued forces and kinematic moves, steps Box2D, writes the moved bodies back
 // into their transforms and then delivers the contact reports gathered during the step. One world
-// per scene: `PhysicsWorld world(scene);` adds itself, and components find it with Of(scene).
+// per scene: `scene.Extension<PhysicsWorld>()` makes it (or `PhysicsWorld world(scene);` lends one to
+// the scene), and components find it with Of(scene), which asks the scene's extensions only.
 // Components woken before the world exists join it when it is made; the world must go before its
 // scene does (declare it after the scene), and components left without a world do nothing.
 //

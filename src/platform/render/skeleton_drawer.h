@@ -15,11 +15,8 @@ class SkeletonDrawer {
 public:
     void Draw(const anim::Skeleton& skeleton, const engine::Affine2& objectWorld, ShapePainter& painter, DrawKey key);
 
-    static engine::Affine2 ToAffine(const anim::Affine2D& m);
-
 private:
     std::vector<anim::DrawItem> _items;
-    std::vector<engine::Vec2> _points;
 };
 
 }  // namespace render

@@ -97,7 +97,7 @@ TEST_F(PiecesTest, APieceLeavesWhereAndAsItWasDrawn) {
         HitAttribute only;
         only.SlotToHide = k.slot;
         only.boneToSpawn = k.slot;
-        only.objToSpawn = ObjectTemplate(std::string("Actors/") + k.piece);
+        only.objToSpawn = engine::ObjectTemplate(std::string("Actors/") + k.piece);
         z->_hitAttributes = {ZombieHitAttribute{1, {only}}};
         Advance(0.3f);  // somewhere in the walk cycle
         anim::Skeleton& pose = *z->SkeletonAnim->GetSkeleton();

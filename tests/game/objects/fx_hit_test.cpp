@@ -5,7 +5,7 @@
 namespace game::test {
 namespace {
 
-const ObjectTemplate FxHitTemplate("Objects/FxHit");
+const engine::ObjectTemplate FxHitTemplate("Objects/FxHit");
 
 class FxHitTest : public ObjectsFixture {
 protected:

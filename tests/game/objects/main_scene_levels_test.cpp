@@ -29,7 +29,7 @@ TEST_F(ShippedDataTest, TheFxHitPoolHoldsEveryTemplateTheManagerHandsOut) {
     ASSERT_NE(manager, nullptr);
     Pool* pool = manager->GetPool(ObjectPoolManager::fxHitPool);
     ASSERT_NE(pool, nullptr);
-    for (const ObjectTemplate* t :
+    for (const engine::ObjectTemplate* t :
          {&manager->fxHitTemplate, &manager->laserHitArrow, &manager->laserHitCharactor, &manager->laserHitBoss}) {
         SCOPED_TRACE(t->Path());
         engine::Object* fx = pool->Spawn(*t, {1, 1, 0}, 0);

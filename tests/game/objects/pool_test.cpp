@@ -6,7 +6,7 @@
 namespace game::test {
 namespace {
 
-const ObjectTemplate FxHitTemplate("Objects/FxHit");
+const engine::ObjectTemplate FxHitTemplate("Objects/FxHit");
 
 class PoolTest : public ObjectsFixture {};
 
@@ -80,9 +80,9 @@ TEST_F(PoolTest, MisusesWriteTheirErrorLinesAndChangeNothing) {
     EXPECT_EQ(stranger->Parent(), nullptr);
     EXPECT_EQ(Entry(*pool).inactive.size(), 1u);
 
-    EXPECT_EQ(pool->Spawn(ObjectTemplate("Objects/LaserHitBoss"), {}, 0), nullptr);
+    EXPECT_EQ(pool->Spawn(engine::ObjectTemplate("Objects/LaserHitBoss"), {}, 0), nullptr);
     EXPECT_EQ(pool->Spawn("fxhit", {}, 0), nullptr) << "names match case-sensitively";
-    EXPECT_EQ(pool->SpawnLocal(ObjectTemplate(), {}, 0, stranger), nullptr);
+    EXPECT_EQ(pool->SpawnLocal(engine::ObjectTemplate(), {}, 0, stranger), nullptr);
     EXPECT_EQ(log.Count("Gameobject does not exist in list Pool!"), 3);
     EXPECT_TRUE(Entry(*pool).active.empty());
 }

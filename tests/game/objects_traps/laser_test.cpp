@@ -113,7 +113,7 @@ TEST_P(LaserEffectTest, PlaysItsAnimationOnceAndReturnsAfterASecond) {
     Advance(0.6f);
     log.Clear();
     Pool* pool = ObjectPoolManager::instance->GetPool("FxHit");
-    Object* spark = pool->Spawn(ObjectTemplate(GetParam()), {0, 0, 0}, 0);
+    Object* spark = pool->Spawn(engine::ObjectTemplate(GetParam()), {0, 0, 0}, 0);
     ASSERT_NE(spark, nullptr);
     EXPECT_EQ(spark->GetComponent<FXHit>(), nullptr);
     auto* effect = spark->GetComponent<LaserHitObj>();

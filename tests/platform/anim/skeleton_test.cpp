@@ -64,7 +64,7 @@ TEST(Skeleton, LocalChangesAndTheRootTransformShowAfterUpdate) {
     root.Local().rotation = 0;
     ExpectNear(skeleton.FindBone("upper")->WorldPosition(), {1, 2});  // not yet updated
 
-    skeleton.SetRootTransform(Affine2D::FromTransform(10, 5, 0, -1, 1));  // a scene object facing left
+    skeleton.SetRootTransform(engine::Affine2::Trs({10, 5}, 0, {-1, 1}));  // a scene object facing left
     skeleton.UpdateWorldTransform();
     ExpectNear(root.WorldPosition(), {9, 5});
     ExpectNear(skeleton.FindBone("upper")->WorldPosition(), {7, 5});
@@ -117,7 +117,7 @@ TEST(Skeleton, DrawItemsFollowDrawOrderWithTintTimesSlotColour) {
     EXPECT_EQ(items[0].slot->Name(), "back");
     EXPECT_EQ(items[0].attachment->name, "a");
     EXPECT_EQ(items[0].color, (Color{0.5f, 0.5f, 1.0f, 0.5f}));
-    EXPECT_FLOAT_EQ(items[0].transform->x, 3.0f);
+    EXPECT_FLOAT_EQ(items[0].transform->tx, 3.0f);
 
     skeleton.FindSlot("front")->SetColor(Color::White());
     skeleton.CollectDrawItems(items);

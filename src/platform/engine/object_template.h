@@ -8,7 +8,7 @@
 
 #include "platform/engine/field_codec.h"
 
-namespace game {
+namespace engine {
 
 class ObjectTemplate {
 public:
@@ -28,19 +28,19 @@ private:
     std::string _path;
 };
 
-}  // namespace game
+}  // namespace engine
 
 template <>
-struct engine::FieldCodec<game::ObjectTemplate> {
-    static bool Read(const Json& j, game::ObjectTemplate& v, LoadContext&) {
+struct engine::FieldCodec<engine::ObjectTemplate> {
+    static bool Read(const Json& j, ObjectTemplate& v, LoadContext&) {
         if (j.is_null()) {
             v = {};
             return true;
         }
         if (!j.is_string()) return false;
-        v = game::ObjectTemplate(j.get<std::string>());
+        v = ObjectTemplate(j.get<std::string>());
         return true;
     }
-    static Json Write(const game::ObjectTemplate& v, const SaveContext&) { return v ? Json(v.Path()) : Json(nullptr); }
-    static void Copy(const game::ObjectTemplate& s, game::ObjectTemplate& d, const CopyContext&) { d = s; }
+    static Json Write(const ObjectTemplate& v, const SaveContext&) { return v ? Json(v.Path()) : Json(nullptr); }
+    static void Copy(const ObjectTemplate& s, ObjectTemplate& d, const CopyContext&) { d = s; }
 };
