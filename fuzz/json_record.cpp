@@ -1,6 +1,8 @@
 // Fuzz target: the JSON record reader and writer. Whatever the reader accepts must write out and
 // read back to the same record, and writing that again must give the same text.
 
+#include "platform/store/json_record.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include <string_view>
 
 #include "platform/engine/log.h"
-#include "platform/store/json_record.h"
 
 namespace {
 

@@ -49,7 +49,8 @@ fs::path MakeOverlay() {
     }
     fs::path root = pattern;
     for (const auto& entry : fs::directory_iterator(DD_ASSETS_DIR))
-        if (entry.path().filename() != "levels") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        if (entry.path().filename() != "levels")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
     fs::create_directory(root / "levels");
     return root;
 }

@@ -1,12 +1,12 @@
 // Fuzz target: the pointer script parser, through its public entry. A script it accepts keeps its
 // promise: events in time order; a refused one names the line.
 
+#include "app/pointer_script.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include "app/pointer_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

@@ -19,8 +19,12 @@ using engine::Vec3;
 
 constexpr float Pi = 3.14159265358979f;
 
-float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
-float Rad(float degrees) { return degrees * Pi / 180.0f; }
+float Sign(float v) {
+    return v >= 0 ? 1.0f : -1.0f;
+}
+float Rad(float degrees) {
+    return degrees * Pi / 180.0f;
+}
 
 // Unsigned angle between a surface normal and straight up, in degrees.
 float SurfaceAngle(Vec2 normal) {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/engine/object_template.h"
 #include "platform/engine/object.h"
+#include "platform/engine/object_template.h"
 
 namespace game {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/object_template.h"
 #include "platform/engine/field_list.h"
+#include "platform/engine/object_template.h"
 
 namespace game {
 
 struct HitAttribute {
-    std::string SlotToHide;     // skeleton slot whose attachment disappears
+    std::string SlotToHide;             // skeleton slot whose attachment disappears
     engine::ObjectTemplate objToSpawn;  // the detached piece; it must carry a body
-    std::string boneToSpawn;    // bone the piece is placed at
+    std::string boneToSpawn;            // bone the piece is placed at
 
     static void Fields(engine::FieldList<HitAttribute>& f) {
         f.Add("SlotToHide", &HitAttribute::SlotToHide)

@@ -38,7 +38,9 @@ void ShedPieces::KeepHidden(anim::Skeleton& skeleton) const {
         if (anim::Slot* s = skeleton.FindSlot(slot); s && s->GetAttachment()) s->SetAttachment(nullptr);
 }
 
-bool ShedPieces::Has(const std::string& slotName) const { return Contains(_pieces, slotName); }
+bool ShedPieces::Has(const std::string& slotName) const {
+    return Contains(_pieces, slotName);
+}
 
 void ShedPieces::ApplyTo(ZombieRagdoll& ragdoll) const {
     for (const RagdollShedPart& entry : ragdoll._shedParts)

@@ -17,7 +17,8 @@ void ThrowingZombie::Fields(engine::FieldList<ThrowingZombie>& f) {
 }
 
 void ThrowingZombie::OnStart() {
-    Utility::Delay(this, [this] { ThrowCycle(); }, delayThrowing);
+    Utility::Delay(
+        this, [this] { ThrowCycle(); }, delayThrowing);
 }
 
 void ThrowingZombie::ThrowCycle() {
@@ -28,7 +29,8 @@ void ThrowingZombie::ThrowCycle() {
             // The level decided while it aimed: this was the last cycle.
             if (Died() || !FigureDeath::LevelOpen()) return;
             Throw();
-            Utility::Delay(this, [this] { ThrowCycle(); }, RestTime);
+            Utility::Delay(
+                this, [this] { ThrowCycle(); }, RestTime);
         },
         AimTime);
 }

@@ -14,8 +14,8 @@
 #include "core/bullet.h"
 #include "core/game_controller.h"
 #include "core/main_level.h"
-#include "core/utility.h"
 #include "core/show_hide.h"
+#include "core/utility.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/engine/scene.h"
 #include "platform/physics/collider2d.h"
@@ -59,7 +59,9 @@ void Zombie::StopMove() {
     _isMove = false;
 }
 
-void Zombie::FaceDirection(float speed) { GetTransform().SetFacing(speed < 0 ? -1.0f : 1.0f); }
+void Zombie::FaceDirection(float speed) {
+    GetTransform().SetFacing(speed < 0 ? -1.0f : 1.0f);
+}
 
 bool Zombie::IsBulletStick(const Bullet* bullet) const {
     return std::any_of(_bulletCollision.begin(), _bulletCollision.end(),

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "actors/hit_attribute.h"
-#include "core/i_damageable.h"
 #include "actors/shed_pieces.h"
 #include "actors/zombie_type.h"
-#include "platform/engine/object_template.h"
+#include "core/i_damageable.h"
 #include "platform/engine/field_list.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object_template.h"
 #include "platform/physics/contact_receiver.h"
 
 namespace anim {

@@ -7,7 +7,9 @@
 
 namespace game {
 
-void ZombieMovement::Start() { _controller = GetObject().GetComponent<Controller2D>(); }
+void ZombieMovement::Start() {
+    _controller = GetObject().GetComponent<Controller2D>();
+}
 
 void ZombieMovement::Update() {
     if (!IsMoving || !_controller) return;

@@ -49,7 +49,9 @@ void ZombieRagdollPart::Update() {
     StopListening();
 }
 
-void ZombieRagdollPart::OnDestroy() { StopListening(); }
+void ZombieRagdollPart::OnDestroy() {
+    StopListening();
+}
 
 void ZombieRagdollPart::StopListening() {
     if (!_listening) return;

@@ -16,8 +16,8 @@ struct Options {
     bool dumpScene = false;
     bool dumpAudio = false;
     bool dumpSceneFields = false;
-    std::string script;  // scripted pointer input; empty for none
-    std::string screenshot;  // PNG of the last frame, written at exit; empty for none
+    std::string script;        // scripted pointer input; empty for none
+    std::string screenshot;    // PNG of the last frame, written at exit; empty for none
     std::string templatePath;  // --template: one template alone in a test level; empty for none
     std::string ads;           // the simulated ad networks' settings; empty: the shipped ones
     std::string remoteConfig;  // a JSON file or an http(s) address; empty: the shipped file

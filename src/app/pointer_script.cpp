@@ -78,7 +78,9 @@ PointerScriptParse ParsePointerScript(const std::string& text, const std::string
         for (std::string s; words >> s;) w.push_back(s);
         if (w.empty() || w[0][0] == '#') continue;
         PointerScriptEvent e;
-        if (w.size() < 3) return fail("expected 'T press|move|release X Y', 'T tap NAME' or 'T key NAME', got '" + Printable(line) + "'");
+        if (w.size() < 3)
+            return fail("expected 'T press|move|release X Y', 'T tap NAME' or 'T key NAME', got '" + Printable(line) +
+                        "'");
         if (!ParseNumber(w[0], e.time) || e.time < 0) return fail("'" + Printable(w[0]) + "' is not a time in seconds");
         if (w[1] == "tap" || w[1] == "key") {
             e.kind = w[1] == "tap" ? PointerScriptEvent::Kind::Tap : PointerScriptEvent::Kind::Key;

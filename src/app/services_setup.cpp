@@ -24,8 +24,8 @@ void SetUpServices(const Options& options, const std::filesystem::path& dataFold
     // Headless runs go as fast as they can: the services answer by the game's frames, not the wall clock.
     services::ServiceTime::SetDriven(options.headless);
     services::Folders::SetData(dataFolder);
-    std::filesystem::path adsFile = options.ads.empty() ? assetsFolder / "settings" / "ad_networks.json"
-                                                        : std::filesystem::path(options.ads);
+    std::filesystem::path adsFile =
+        options.ads.empty() ? assetsFolder / "settings" / "ad_networks.json" : std::filesystem::path(options.ads);
     services::AdNetworkSettings ads = services::AdNetworkSettings::LoadFile(adsFile);
     services::PrimaryAdNetwork::Use(std::make_unique<services::LocalPrimaryAdNetwork>(ads.primary));
     services::BackupAdNetwork::Use(std::make_unique<services::LocalBackupAdNetwork>(ads.backup));

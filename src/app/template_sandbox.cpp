@@ -1,8 +1,7 @@
 #include "app/template_sandbox.h"
 
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/game_controller.h"
 #include "core/level.h"

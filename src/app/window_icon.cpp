@@ -29,12 +29,12 @@ void SetWindowIcon(SDL_Window* window) {
             const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
             const float r = std::hypot(px - c, py - c);
             uint32_t argb = 0;
-            if (r < 30) argb = 0xff1d2b53;                                                   // the night
-            if (r >= 27 && r < 30) argb = 0xff11131f;                                         // its rim
+            if (r < 30) argb = 0xff1d2b53;                                                         // the night
+            if (r >= 27 && r < 30) argb = 0xff11131f;                                              // its rim
             if (std::fabs(std::hypot(px - 22, py - c) - 22) < 2.5f && px > 22) argb = 0xff8a5a2b;  // the bow
-            if (std::fabs(px - 24) < 1.0f && std::fabs(py - c) < 21) argb = 0xffe8e3d2;       // its string
-            if (DistanceToSegment(px, py, 14, c, 52, c) < 1.8f) argb = 0xffffcc33;            // the arrow
-            if (px > 44 && px < 54 && std::fabs(py - c) < (54 - px) * 0.6f) argb = 0xffffcc33;  // its head
+            if (std::fabs(px - 24) < 1.0f && std::fabs(py - c) < 21) argb = 0xffe8e3d2;            // its string
+            if (DistanceToSegment(px, py, 14, c, 52, c) < 1.8f) argb = 0xffffcc33;                 // the arrow
+            if (px > 44 && px < 54 && std::fabs(py - c) < (54 - px) * 0.6f) argb = 0xffffcc33;     // its head
             pixels[static_cast<size_t>(y * Size + x)] = argb;
         }
     SDL_Surface* icon = SDL_CreateRGBSurfaceFrom(pixels.data(), Size, Size, 32, Size * 4, 0x00ff0000, 0x0000ff00,

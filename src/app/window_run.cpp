@@ -156,7 +156,8 @@ public:
                 if (e.wheel.which != SDL_TOUCH_MOUSEID) {
                     int x = 0, y = 0;
                     SDL_GetMouseState(&x, &y);
-                    const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y);
+                    const float notches =
+                        static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y);
                     gui::UiEvents::Of(_scene).Wheel(_window.ToPixels(x, y), notches);
                 }
                 break;

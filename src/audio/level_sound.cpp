@@ -5,7 +5,9 @@
 
 namespace game {
 
-void LevelSound::Start() { _audioSource = GetObject().GetComponent<audio::AudioSource>(); }
+void LevelSound::Start() {
+    _audioSource = GetObject().GetComponent<audio::AudioSource>();
+}
 
 void LevelSound::PlayOnOwnSource(const audio::AudioClipRef& clip) {
     // The effects switch lives on the manager; without one there is no switch to say yes.

@@ -41,7 +41,7 @@ public:
     std::vector<AudioClipRef> listDialogLose;
     std::vector<AudioClipRef> listShootToZombies;
 
-    engine::Ref<audio::AudioSource> audioSource;  // shared one-shot effects
+    engine::Ref<audio::AudioSource> audioSource;      // shared one-shot effects
     engine::Ref<audio::AudioSource> backGroundSound;  // music
     engine::Ref<audio::AudioSource> nextPageLevelAudioSource;
     engine::Ref<audio::AudioSource> drawAudioSource;

@@ -17,7 +17,9 @@
 namespace game {
 
 enum class BulletType : int32_t { Arrow = 0, Skeleton = 1 };
-constexpr std::array<std::string_view, 2> EnumNames(BulletType) { return {"Arrow", "Skeleton"}; }
+constexpr std::array<std::string_view, 2> EnumNames(BulletType) {
+    return {"Arrow", "Skeleton"};
+}
 
 class Bullet : public engine::Component, public IDamageable, public physics::ContactReceiver {
 public:

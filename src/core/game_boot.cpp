@@ -1,13 +1,13 @@
 #include "core/game_boot.h"
 
+#include "core/utility.h"
 #include "game_types/game_types.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
-#include "core/utility.h"
 #include "platform/input/pointer_input.h"
-#include "platform/ui/ui_events.h"
 #include "platform/physics/physics_world.h"
+#include "platform/ui/ui_events.h"
 
 namespace game {
 

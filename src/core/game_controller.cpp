@@ -1,7 +1,5 @@
 #include "core/game_controller.h"
 
-#include "core/main_level.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +7,7 @@
 #include "core/camera_viewport_handler.h"
 #include "core/event_dispacher.h"
 #include "core/event_name.h"
+#include "core/main_level.h"
 #include "core/prediction_manager.h"
 #include "core/utility.h"
 #include "platform/engine/resources.h"
@@ -77,7 +76,9 @@ void GameController::AdaptToScreen() {
     if (UIController::instance) UIController::instance->HandleBorderMultiScreen();
 }
 
-float GameController::CurrentScreenAspect() const { return Round(engine::Screen::Aspect(), 2); }
+float GameController::CurrentScreenAspect() const {
+    return Round(engine::Screen::Aspect(), 2);
+}
 
 float GameController::Round(float value, int digits) {
     float m = std::pow(10.0f, static_cast<float>(digits));
@@ -154,11 +155,13 @@ void GameController::DoWin() {
     currentLevel->Win([this] {
         UIController* ui = UIController::instance;
         if (ui && ui->winPopup) ui->winPopup->OnOpen();
-        if (currentLevelID > 3 && Bridge::instance) Bridge::instance->ShowInterstitial(InterstitialPosition::ShowWinPopup);
+        if (currentLevelID > 3 && Bridge::instance)
+            Bridge::instance->ShowInterstitial(InterstitialPosition::ShowWinPopup);
     });
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioClip(SoundManager::Instance->win);
     EventDispacher<>::Dispatch(EventName::OnWinOrLose);
-    if (UIController::instance && UIController::instance->tutorialPopup) UIController::instance->tutorialPopup->OnClose();
+    if (UIController::instance && UIController::instance->tutorialPopup)
+        UIController::instance->tutorialPopup->OnClose();
     if (Bridge::instance) Bridge::instance->SendEventCompleteLevel(wonLevel);
 }
 
@@ -173,7 +176,8 @@ void GameController::DoLose() {
     currentState = State::Menu;
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioClip(SoundManager::Instance->lose);
     EventDispacher<>::Dispatch(EventName::OnWinOrLose);
-    if (UIController::instance && UIController::instance->tutorialPopup) UIController::instance->tutorialPopup->OnClose();
+    if (UIController::instance && UIController::instance->tutorialPopup)
+        UIController::instance->tutorialPopup->OnClose();
     if (Bridge::instance) Bridge::instance->SendEventFailLevel(currentLevelID);
 }
 

@@ -18,7 +18,7 @@ class SkeletonAnimation;
 namespace engine {
 class Object;
 class Scene;
-}
+}  // namespace engine
 namespace gui {
 class ScrollView;
 }
@@ -76,7 +76,9 @@ public:
     static void CenterOnItem(gui::ScrollView& scrollView, const engine::Object& target) {
         Utility::ScrollRectCenterOnItem(scrollView, target);
     }
-    static engine::Vec3 GetWidgetWorldPoint(const engine::Object& target) { return Utility::GetWidgetWorldPoint(target); }
+    static engine::Vec3 GetWidgetWorldPoint(const engine::Object& target) {
+        return Utility::GetWidgetWorldPoint(target);
+    }
     static engine::Vec3 GetWorldPointInWidget(const engine::Object& target, engine::Vec3 worldPoint) {
         return Utility::GetWorldPointInWidget(target, worldPoint);
     }

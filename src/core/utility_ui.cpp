@@ -47,7 +47,9 @@ bool Utility::IsPointerOverLayerElement(engine::Scene& scene, std::string_view l
     return IsPointerOverUIElement(GetEventSystemRaycastResults(scene), layerName);
 }
 
-engine::Vec3 Utility::GetWidgetWorldPoint(const engine::Object& target) { return target.GetTransform().Position(); }
+engine::Vec3 Utility::GetWidgetWorldPoint(const engine::Object& target) {
+    return target.GetTransform().Position();
+}
 
 engine::Vec3 Utility::GetWorldPointInWidget(const engine::Object& target, engine::Vec3 worldPoint) {
     engine::Vec2 local = target.GetTransform().InverseTransformPoint(worldPoint.XY());

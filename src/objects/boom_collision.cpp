@@ -14,7 +14,9 @@ bool BoomCollision::HasDamaged(const engine::Component* target) const {
                        [target](const engine::Ref<engine::Component>& d) { return target && d.Get() == target; });
 }
 
-void BoomCollision::OnEnable() { WakeBodiesInReach(); }
+void BoomCollision::OnEnable() {
+    WakeBodiesInReach();
+}
 
 void BoomCollision::WakeBodiesInReach() {
     // Box2D never updates a contact between a sleeping body and a static one, so a box resting

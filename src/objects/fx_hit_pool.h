@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "platform/engine/object_template.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/engine/object_template.h"
 
 namespace game {
 

@@ -8,7 +8,9 @@
 
 namespace game {
 
-void ObjChain::Start() { _hingeJoint = GetObject().GetComponent<physics::HingeJoint2D>(); }
+void ObjChain::Start() {
+    _hingeJoint = GetObject().GetComponent<physics::HingeJoint2D>();
+}
 
 void ObjChain::OnTriggerEnter2D(physics::Collider2D& other) {
     if (!other.GetObject().GetComponent<Bullet>()) return;

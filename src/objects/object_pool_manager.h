@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/object_template.h"
 #include "objects/pool.h"
 #include "platform/engine/field_list.h"
+#include "platform/engine/object_template.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/engine/object_template.h"
 #include "platform/engine/field_list.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object_template.h"
 
 namespace game {
 

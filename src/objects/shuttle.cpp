@@ -55,11 +55,17 @@ void MoveRigidbody::Fields(engine::FieldList<MoveRigidbody>& f) {
     f.Add("contacScale", &MoveRigidbody::contacScale).Add("objectScale", &MoveRigidbody::objectScale);
 }
 
-void MoveRigidbody::FixedUpdate() { Step(Time().fixedDeltaTime); }
+void MoveRigidbody::FixedUpdate() {
+    Step(Time().fixedDeltaTime);
+}
 
-engine::Object* MoveRigidbody::Moving() const { return RigidbodyMove ? &RigidbodyMove->GetObject() : nullptr; }
+engine::Object* MoveRigidbody::Moving() const {
+    return RigidbodyMove ? &RigidbodyMove->GetObject() : nullptr;
+}
 
-void MoveRigidbody::MoveTo(engine::Vec2 next) { RigidbodyMove->MovePosition(next); }
+void MoveRigidbody::MoveTo(engine::Vec2 next) {
+    RigidbodyMove->MovePosition(next);
+}
 
 void MoveTrap::Fields(engine::FieldList<MoveTrap>& f) {
     ShuttleFields(f);
@@ -67,9 +73,13 @@ void MoveTrap::Fields(engine::FieldList<MoveTrap>& f) {
     f.Add("contacScale", &MoveTrap::contacScale).Add("objectScale", &MoveTrap::objectScale);
 }
 
-void MoveTrap::Update() { Step(Time().deltaTime); }
+void MoveTrap::Update() {
+    Step(Time().deltaTime);
+}
 
-void MoveTrap::MoveTo(engine::Vec2 next) { trapMove->GetTransform().SetPosition({next.x, next.y, 0}); }
+void MoveTrap::MoveTo(engine::Vec2 next) {
+    trapMove->GetTransform().SetPosition({next.x, next.y, 0});
+}
 
 void MoveTrap::OnDelayOver() {
     if (!trapMove && GetObject().ChildCount() > 0) trapMove = GetObject().Child(0);

@@ -14,8 +14,8 @@ public:
 
     engine::Ref<engine::Object> pos1;
     engine::Ref<engine::Object> pos2;
-    float speed = 0;      // world units per second
-    float timeDelay = 0;  // seconds before the first move
+    float speed = 0;           // world units per second
+    float timeDelay = 0;       // seconds before the first move
     bool contacScale = false;  // mirror objectScale at each turn
     engine::Ref<engine::Object> objectScale;
 

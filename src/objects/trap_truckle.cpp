@@ -17,7 +17,9 @@ void TrapTruckle::OnDestroy() {
     EventDispacher<>::RemoveListener(EventName::OnWinOrLose, Callback<>::Of(this, &TrapTruckle::OnWinOrLose));
 }
 
-void TrapTruckle::OnWinOrLose() { Freeze(); }
+void TrapTruckle::OnWinOrLose() {
+    Freeze();
+}
 
 void TrapTruckle::Freeze() {
     if (_skeletonAnim) _skeletonAnim->timeScale = 0;

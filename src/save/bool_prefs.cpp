@@ -13,7 +13,9 @@ bool BoolPrefs::SetBool(std::string_view name, bool value) {
     }
 }
 
-bool BoolPrefs::GetBool(std::string_view name) { return Prefs::Get().GetInt(name, 0) == 1; }
+bool BoolPrefs::GetBool(std::string_view name) {
+    return Prefs::Get().GetInt(name, 0) == 1;
+}
 
 bool BoolPrefs::GetBool(std::string_view name, bool defaultValue) {
     return Prefs::Get().GetInt(name, defaultValue ? 1 : 0) == 1;

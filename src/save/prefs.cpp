@@ -8,7 +8,9 @@ std::unique_ptr<store::PrefsStore>& Current() {
 }
 }  // namespace
 
-void Prefs::Use(std::unique_ptr<store::PrefsStore> store) { Current() = std::move(store); }
+void Prefs::Use(std::unique_ptr<store::PrefsStore> store) {
+    Current() = std::move(store);
+}
 
 store::PrefsStore& Prefs::Get() {
     auto& c = Current();

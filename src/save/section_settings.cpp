@@ -20,29 +20,51 @@ void SetIntSafe(const char* key, int value) {
 
 }  // namespace
 
-bool SectionSettings::FirstOpen() { return BoolPrefs::GetBool(FirstOpenKey, true); }
-void SectionSettings::SetFirstOpen(bool value) { BoolPrefs::SetBool(FirstOpenKey, value); }
-bool SectionSettings::SoundEnable() { return BoolPrefs::GetBool(SoundKey, true); }
-void SectionSettings::SetSoundEnable(bool value) { BoolPrefs::SetBool(SoundKey, value); }
-bool SectionSettings::MusicEnable() { return BoolPrefs::GetBool(MusicKey, true); }
-void SectionSettings::SetMusicEnable(bool value) { BoolPrefs::SetBool(MusicKey, value); }
+bool SectionSettings::FirstOpen() {
+    return BoolPrefs::GetBool(FirstOpenKey, true);
+}
+void SectionSettings::SetFirstOpen(bool value) {
+    BoolPrefs::SetBool(FirstOpenKey, value);
+}
+bool SectionSettings::SoundEnable() {
+    return BoolPrefs::GetBool(SoundKey, true);
+}
+void SectionSettings::SetSoundEnable(bool value) {
+    BoolPrefs::SetBool(SoundKey, value);
+}
+bool SectionSettings::MusicEnable() {
+    return BoolPrefs::GetBool(MusicKey, true);
+}
+void SectionSettings::SetMusicEnable(bool value) {
+    BoolPrefs::SetBool(MusicKey, value);
+}
 
-int SectionSettings::LastLevel() { return Prefs::Get().GetInt(LastLevelKey, 1); }
-void SectionSettings::SetLastLevel(int value) { SetIntSafe(LastLevelKey, value); }
+int SectionSettings::LastLevel() {
+    return Prefs::Get().GetInt(LastLevelKey, 1);
+}
+void SectionSettings::SetLastLevel(int value) {
+    SetIntSafe(LastLevelKey, value);
+}
 
 int SectionSettings::CurrentLevel() {
     int last = LastLevel();
     return std::min(Prefs::Get().GetInt(CurrentLevelkey, last), TotalLevel);
 }
-void SectionSettings::SetCurrentLevel(int value) { SetIntSafe(CurrentLevelkey, value); }
+void SectionSettings::SetCurrentLevel(int value) {
+    SetIntSafe(CurrentLevelkey, value);
+}
 
 bool SectionSettings::PassTotalLevel() {
     if (LastLevel() < TotalLevel) return false;
     return BoolPrefs::GetBool(PassTotalLevelKey, false);
 }
-void SectionSettings::SetPassTotalLevel(bool value) { BoolPrefs::SetBool(PassTotalLevelKey, value); }
+void SectionSettings::SetPassTotalLevel(bool value) {
+    BoolPrefs::SetBool(PassTotalLevelKey, value);
+}
 
-float SectionSettings::TemporaryPlayedAmount() { return Prefs::Get().GetFloat(TemporaryPlayedAmountKey, 0.0f); }
+float SectionSettings::TemporaryPlayedAmount() {
+    return Prefs::Get().GetFloat(TemporaryPlayedAmountKey, 0.0f);
+}
 void SectionSettings::SetTemporaryPlayedAmount(float value) {
     try {
         Prefs::Get().SetFloat(TemporaryPlayedAmountKey, value);
@@ -50,14 +72,30 @@ void SectionSettings::SetTemporaryPlayedAmount(float value) {
     }
 }
 
-int SectionSettings::CurrentActiveVehicle() { return Prefs::Get().GetInt(CurrentActiveVehicleKey, 0); }
-void SectionSettings::SetCurrentActiveVehicle(int value) { SetIntSafe(CurrentActiveVehicleKey, value); }
-int SectionSettings::CurrentPreviewVehicle() { return Prefs::Get().GetInt(CurrentPreviewVehicleKey, 2); }
-void SectionSettings::SetCurrentPreviewVehicle(int value) { SetIntSafe(CurrentPreviewVehicleKey, value); }
-bool SectionSettings::OpenVehiclePopup() { return BoolPrefs::GetBool(OpenVehiclePopupKey, false); }
-void SectionSettings::SetOpenVehiclePopup(bool value) { BoolPrefs::SetBool(OpenVehiclePopupKey, value); }
-int SectionSettings::EarnedRewardCount() { return Prefs::Get().GetInt(EarnedRewardCountKey, 0); }
-void SectionSettings::SetEarnedRewardCount(int value) { SetIntSafe(EarnedRewardCountKey, value); }
+int SectionSettings::CurrentActiveVehicle() {
+    return Prefs::Get().GetInt(CurrentActiveVehicleKey, 0);
+}
+void SectionSettings::SetCurrentActiveVehicle(int value) {
+    SetIntSafe(CurrentActiveVehicleKey, value);
+}
+int SectionSettings::CurrentPreviewVehicle() {
+    return Prefs::Get().GetInt(CurrentPreviewVehicleKey, 2);
+}
+void SectionSettings::SetCurrentPreviewVehicle(int value) {
+    SetIntSafe(CurrentPreviewVehicleKey, value);
+}
+bool SectionSettings::OpenVehiclePopup() {
+    return BoolPrefs::GetBool(OpenVehiclePopupKey, false);
+}
+void SectionSettings::SetOpenVehiclePopup(bool value) {
+    BoolPrefs::SetBool(OpenVehiclePopupKey, value);
+}
+int SectionSettings::EarnedRewardCount() {
+    return Prefs::Get().GetInt(EarnedRewardCountKey, 0);
+}
+void SectionSettings::SetEarnedRewardCount(int value) {
+    SetIntSafe(EarnedRewardCountKey, value);
+}
 
 bool SectionSettings::IsLevelFollowCamera(int id) {
     return BoolPrefs::GetBool(IndexedKey(LevelFollowCameraKey, id), false);

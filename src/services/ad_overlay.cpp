@@ -47,9 +47,12 @@ gui::Text* Label(engine::Object* o, std::string text, int size, Color color, int
 
 const char* TitleOf(services::FullScreenKind kind) {
     switch (kind) {
-        case services::FullScreenKind::Rewarded: return "Rewarded video";
-        case services::FullScreenKind::AppOpen: return "Welcome back!";
-        default: return "Sponsored";
+        case services::FullScreenKind::Rewarded:
+            return "Rewarded video";
+        case services::FullScreenKind::AppOpen:
+            return "Welcome back!";
+        default:
+            return "Sponsored";
     }
 }
 
@@ -151,7 +154,8 @@ void AdOverlay::ShowCountdown() {
     int seconds = static_cast<int>(std::ceil(std::max(_remaining, 0.0f)));
     if (seconds == _shownSeconds || !_countdown) return;
     _shownSeconds = seconds;
-    _countdown->text = (_kind == services::FullScreenKind::Rewarded ? "Reward in " : "Closes in ") + std::to_string(seconds);
+    _countdown->text =
+        (_kind == services::FullScreenKind::Rewarded ? "Reward in " : "Closes in ") + std::to_string(seconds);
 }
 
 void AdOverlay::Update() {
@@ -170,7 +174,8 @@ void AdOverlay::Update() {
 void AdOverlay::KeepBannerAtTheBottom() {
     const auto* scaler = GetObject().GetComponent<gui::CanvasScaler>();
     if (!_banner || !scaler || engine::Screen::Height() <= 0) return;
-    const float scale = scaler->ScaleFactor(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
+    const float scale =
+        scaler->ScaleFactor(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
     if (scale <= 0) return;
     const float bottom = -0.5f * static_cast<float>(engine::Screen::Height()) / scale;
     _banner->GetTransform().SetLocalPosition({0, bottom + 0.5f * BannerHeight, 0});

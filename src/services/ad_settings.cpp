@@ -29,13 +29,19 @@ const PrimaryAdSettings& PrimaryAdSettings::Settings() {
     if (!primarySettings) primarySettings = LoadAsset<PrimaryAdSettings>("PrimaryAdSettings");
     return *primarySettings;
 }
-void PrimaryAdSettings::Reload() { primarySettings.reset(); }
-void PrimaryAdSettings::Use(const PrimaryAdSettings& settings) { primarySettings = settings; }
+void PrimaryAdSettings::Reload() {
+    primarySettings.reset();
+}
+void PrimaryAdSettings::Use(const PrimaryAdSettings& settings) {
+    primarySettings = settings;
+}
 
 const BackupAdSettings& BackupAdSettings::Settings() {
     if (!backupSettings) backupSettings = LoadAsset<BackupAdSettings>("BackupAdSettings");
     return *backupSettings;
 }
-void BackupAdSettings::Reload() { backupSettings.reset(); }
+void BackupAdSettings::Reload() {
+    backupSettings.reset();
+}
 
 }  // namespace game

@@ -79,9 +79,13 @@ void Bridge::SendEventLoadLevel(int lv) {
     });
 }
 
-void Bridge::SendEventCompleteLevel(int lv) { engine::Log::Info("Complete " + LevelTag(lv)); }
+void Bridge::SendEventCompleteLevel(int lv) {
+    engine::Log::Info("Complete " + LevelTag(lv));
+}
 
-void Bridge::SendEventFailLevel(int lv) { engine::Log::Info("Fail " + LevelTag(lv)); }
+void Bridge::SendEventFailLevel(int lv) {
+    engine::Log::Info("Fail " + LevelTag(lv));
+}
 
 void Bridge::SendEventWatchHintLevel(int lv) {
     std::string tag = LevelTag(lv);
@@ -93,12 +97,24 @@ void Bridge::SendEventWatchHintLevel(int lv) {
 }
 
 // Opened as they stand, without asking whether the network is up.
-void Bridge::OpenRate() { services::LinkOpener::Open(rateUrl); }
-void Bridge::OpenInstagram() { services::LinkOpener::Open(instagramUrl); }
-void Bridge::Facebook() { services::LinkOpener::Open(facebookUrl); }
-void Bridge::Youtube() { services::LinkOpener::Open(youtubeUrl); }
-void Bridge::Twitter() { services::LinkOpener::Open(twitterUrl); }
-void Bridge::MoreGame() { services::LinkOpener::Open(moreGameUrl); }
+void Bridge::OpenRate() {
+    services::LinkOpener::Open(rateUrl);
+}
+void Bridge::OpenInstagram() {
+    services::LinkOpener::Open(instagramUrl);
+}
+void Bridge::Facebook() {
+    services::LinkOpener::Open(facebookUrl);
+}
+void Bridge::Youtube() {
+    services::LinkOpener::Open(youtubeUrl);
+}
+void Bridge::Twitter() {
+    services::LinkOpener::Open(twitterUrl);
+}
+void Bridge::MoreGame() {
+    services::LinkOpener::Open(moreGameUrl);
+}
 
 void Bridge::ShowCrossAds(engine::Object* container, float delayShow, int order) {
     engine::Log::Info("ShowCrossAds");

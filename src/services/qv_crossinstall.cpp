@@ -49,13 +49,19 @@ void QVcrossinstall::Start() {
     HideAds();
 }
 
-void QVcrossinstall::Update() { ExecuteOnMainThread.Drain(); }
+void QVcrossinstall::Update() {
+    ExecuteOnMainThread.Drain();
+}
 
 // The stored records.
 
-int QVcrossinstall::CrossAdsTotal() { return Prefs::Get().GetInt(CROSS_TOTAL, 0); }
+int QVcrossinstall::CrossAdsTotal() {
+    return Prefs::Get().GetInt(CROSS_TOTAL, 0);
+}
 
-std::string QVcrossinstall::VideoCachePath() { return (services::Folders::Data() / "cache{0}.mp4").string(); }
+std::string QVcrossinstall::VideoCachePath() {
+    return (services::Folders::Data() / "cache{0}.mp4").string();
+}
 
 std::string QVcrossinstall::GetCachePath(const AdsInfor& adsInfor) {
     // Only the integer goes into the name: nothing from the list reaches the path otherwise.
@@ -133,8 +139,8 @@ engine::Routine QVcrossinstall::DownloadVideo(AdsInfor adsInfor, int index) {
 void QVcrossinstall::ShowCrossAds(engine::Object* containter, float delay, int order) {
     if (!containter) return;
     // Last among its siblings, so it is drawn (and hit) above them.
-    if (engine::Object* parent = containter->Parent(); parent && parent->Child(parent->ChildCount() - 1) != containter &&
-                                                       containter->ActiveInHierarchy()) {
+    if (engine::Object* parent = containter->Parent();
+        parent && parent->Child(parent->ChildCount() - 1) != containter && containter->ActiveInHierarchy()) {
         containter->SetParent(nullptr, false);
         containter->SetParent(parent, false);
     }
@@ -179,10 +185,13 @@ void QVcrossinstall::Reveal() {
     tv->SetActive(true);
     auto& system = tween::TweenSystem::Of(GetScene());
     auto scale = system.ScaleTo(*tv, {1, 1, 1}, 0.35f);
-    if (crossAdsPanel && !crossAdsPanel->curveIn.Empty()) scale.SetEase(crossAdsPanel->curveIn);
-    else scale.SetEase(tween::Ease::OutQuad);
+    if (crossAdsPanel && !crossAdsPanel->curveIn.Empty())
+        scale.SetEase(crossAdsPanel->curveIn);
+    else
+        scale.SetEase(tween::Ease::OutQuad);
     system.Manager()
-        .To<float>(&tvAlpha, [this] { return tvAlpha; }, [this](const float& a) { SetTvAlpha(a); }, 1.0f, 0.35f)
+        .To<float>(
+            &tvAlpha, [this] { return tvAlpha; }, [this](const float& a) { SetTvAlpha(a); }, 1.0f, 0.35f)
         .SetEase(tween::Ease::InQuad);
     if (videoPlayer) videoPlayer->Play();
     if (txtShowName) txtShowName->text = input.NameGame;
@@ -197,8 +206,10 @@ void QVcrossinstall::HideAds() {
 }
 
 void QVcrossinstall::LoadLinkGame() {
-    if (services::Network::Reachable()) services::LinkOpener::Open(input.GameUrl);
-    else if (txtShowName) txtShowName->text = "Connect Internet!";
+    if (services::Network::Reachable())
+        services::LinkOpener::Open(input.GameUrl);
+    else if (txtShowName)
+        txtShowName->text = "Connect Internet!";
 }
 
 // Every piece keeps its place in the panel's own stack; the whole stack moves to the screen's order.

@@ -21,7 +21,8 @@ engine::Object* Make(engine::Scene& scene, engine::Object* parent, const char* n
     return o;
 }
 
-render::ShapeRenderer* Shape(engine::Object* o, const char* kind, engine::Vec2 size, Color fill, int order, float radius = 0) {
+render::ShapeRenderer* Shape(engine::Object* o, const char* kind, engine::Vec2 size, Color fill, int order,
+                             float radius = 0) {
     auto* s = o->AddComponent<render::ShapeRenderer>();
     s->shape = kind;
     s->size = size;
@@ -49,11 +50,13 @@ void QVcrossinstall::BuildPanel() {
     engine::Object* content = Make(scene, root, "Content", {0, 0});
     engine::Object* set = Make(scene, content, "TV", {0, 0});
     for (float side : {-1.0f, 1.0f}) {
-        auto* antenna = Shape(Make(scene, set, "Antenna", {side * 45, 150}), "capsule", {14, 90}, Color::Hex(0x8a93b8), Order);
+        auto* antenna =
+            Shape(Make(scene, set, "Antenna", {side * 45, 150}), "capsule", {14, 90}, Color::Hex(0x8a93b8), Order);
         antenna->GetTransform().SetLocalRotation(side * -28);
         Shape(Make(scene, set, "Tip", {side * 68, 192}), "circle", {}, Color::Hex(0xffcc33), Order, 11);
     }
-    auto* body = Shape(Make(scene, set, "Body", {0, 0}), "roundedRect", {320, 240}, Color::Hex(0xe8793a), Order + 1, 36);
+    auto* body =
+        Shape(Make(scene, set, "Body", {0, 0}), "roundedRect", {320, 240}, Color::Hex(0xe8793a), Order + 1, 36);
     body->fillBottom = Color::Hex(0xb9552a);
     body->outline = ink;
     body->outlineWidth = 8;

@@ -18,7 +18,9 @@ namespace game {
 
 using services::ThreadLog;
 
-void ServiceControl::Awake() { services::ServicePump::Of(GetScene()); }
+void ServiceControl::Awake() {
+    services::ServicePump::Of(GetScene());
+}
 
 void ServiceControl::Start() {
     if (mInstance && mInstance != this) {
@@ -30,13 +32,15 @@ void ServiceControl::Start() {
 
     Poster post = MakePoster();
     std::string subscribeTopic = topic;
-    services::PushMessaging::Get().CheckAndFixDependenciesAsync([post, subscribeTopic](services::DependencyStatus status) {
-        post([status](ServiceControl& s) { s.dependencyStatus = status; });
-        if (status == services::DependencyStatus::Available)
-            InitializeMessaging(post, subscribeTopic);
-        else
-            ThreadLog::Error(std::string("Could not resolve all dependencies of the services: ") + services::ToString(status));
-    });
+    services::PushMessaging::Get().CheckAndFixDependenciesAsync(
+        [post, subscribeTopic](services::DependencyStatus status) {
+            post([status](ServiceControl& s) { s.dependencyStatus = status; });
+            if (status == services::DependencyStatus::Available)
+                InitializeMessaging(post, subscribeTopic);
+            else
+                ThreadLog::Error(std::string("Could not resolve all dependencies of the services: ") +
+                                 services::ToString(status));
+        });
 
     auto& social = services::SocialSdk::Get();
     if (social.IsInitialized())
@@ -45,7 +49,9 @@ void ServiceControl::Start() {
         social.Init([] {}, [](bool) { ThreadLog::Info("OnHideUnity"); });
 }
 
-void ServiceControl::Update() { ExecuteOnMainThread->Drain(); }
+void ServiceControl::Update() {
+    ExecuteOnMainThread->Drain();
+}
 
 void ServiceControl::OnDestroy() {
     auto& messaging = services::PushMessaging::Get();
@@ -61,19 +67,24 @@ void ServiceControl::FetchData() {
     services::RemoteConfig::Values defaults{{"adduration", ""}, {"ad_inhouse", ""}};
     engine::Log::Info("Fetching data...");
     auto self = engine::Ref<ServiceControl>(this);
-    services::RemoteConfig::Get().SetDefaultsAsync(defaults, services::ContinueOnMainThread([self](const services::TaskResult&) {
-        if (!self) return;
-        services::RemoteConfig::Get().FetchAsync(0, services::ContinueOnMainThread([self](const services::TaskResult& task) {
-            if (ServiceControl* s = self.Get()) s->FetchComplete(task);
+    services::RemoteConfig::Get().SetDefaultsAsync(
+        defaults, services::ContinueOnMainThread([self](const services::TaskResult&) {
+            if (!self) return;
+            services::RemoteConfig::Get().FetchAsync(
+                0, services::ContinueOnMainThread([self](const services::TaskResult& task) {
+                    if (ServiceControl* s = self.Get()) s->FetchComplete(task);
+                }));
         }));
-    }));
 }
 
 void ServiceControl::FetchComplete(const services::TaskResult& fetchTask) {
     using Status = services::TaskResult::Status;
-    if (fetchTask.status == Status::Canceled) engine::Log::Info("Fetch canceled.");
-    else if (fetchTask.status == Status::Faulted) engine::Log::Info("Fetch encountered an error.");
-    else engine::Log::Info("Fetch completed successfully!");
+    if (fetchTask.status == Status::Canceled)
+        engine::Log::Info("Fetch canceled.");
+    else if (fetchTask.status == Status::Faulted)
+        engine::Log::Info("Fetch encountered an error.");
+    else
+        engine::Log::Info("Fetch completed successfully!");
 
     services::ConfigInfo info = services::RemoteConfig::Get().Info();
     switch (info.lastFetchStatus) {
@@ -123,7 +134,8 @@ void ServiceControl::ApplyFetched() {
             } else if (key == "adduration") {
                 // The empty default means no value was delivered: nothing to apply, nothing wrong.
                 int seconds = 0;
-                if (!value.empty() && ParseAdDuration(value, seconds)) GlobalVariable::timerad = static_cast<float>(seconds);
+                if (!value.empty() && ParseAdDuration(value, seconds))
+                    GlobalVariable::timerad = static_cast<float>(seconds);
             }
         }
     }));
@@ -143,7 +155,8 @@ void ServiceControl::InitializeMessaging(Poster post, const std::string& topic) 
         s._messageSubscription = messageId;
         s._tokenSubscription = tokenId;
     });
-    messaging.SubscribeAsync(topic, [](const services::TaskResult& task) { LogTaskCompletion(task, "SubscribeAsync"); });
+    messaging.SubscribeAsync(topic,
+                             [](const services::TaskResult& task) { LogTaskCompletion(task, "SubscribeAsync"); });
     ThreadLog::Info("Messaging initialized.");
     messaging.RequestPermissionAsync(
         [](const services::TaskResult& task) { LogTaskCompletion(task, "RequestPermissionAsync"); });

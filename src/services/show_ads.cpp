@@ -20,14 +20,18 @@ void ShowAds::Poster::Execute(std::function<void(ShowAds&)> action) const {
     });
 }
 
-ShowAds::Poster ShowAds::MakePoster() { return Poster{{ExecuteOnMainThread, engine::Ref<ShowAds>(this)}}; }
+ShowAds::Poster ShowAds::MakePoster() {
+    return Poster{{ExecuteOnMainThread, engine::Ref<ShowAds>(this)}};
+}
 
 ShowAds* ShowAds::Instance() {
     // Not looked up in the scene when unset: the scene is not global, and only a live one counts.
     return mInstance;
 }
 
-float ShowAds::Now() const { return static_cast<float>(Time().time); }
+float ShowAds::Now() const {
+    return static_cast<float>(Time().time);
+}
 
 void ShowAds::Awake() {
     services::ServicePump::Of(GetScene());
@@ -56,7 +60,8 @@ void ShowAds::Start() {
     if (mInstance != this) return;
     if (isUseBackupAdNetwork) {
         auto& backup = services::BackupAdNetwork::Get();
-        _backupListener = std::make_shared<BackupListener>(MakePoster(), backupAdsInterstitialAdUnitId, backupAdsRewardedAdUnitId);
+        _backupListener =
+            std::make_shared<BackupListener>(MakePoster(), backupAdsInterstitialAdUnitId, backupAdsRewardedAdUnitId);
         if (!backup.IsInitialized() && backup.IsSupported()) backup.Initialize(backupAdsGameId, false, _backupListener);
     }
     if (isInitialized) return;
@@ -85,9 +90,8 @@ void ShowAds::Start() {
             if (s.isShowAdInspector) s.OpenAdInspector();
         });
     });
-    _appStateSubscription = network.AppStates().Subscribe([post](services::AppState state) {
-        post([state](ShowAds& s) { s.OnAppStateChanged(state); });
-    });
+    _appStateSubscription = network.AppStates().Subscribe(
+        [post](services::AppState state) { post([state](ShowAds& s) { s.OnAppStateChanged(state); }); });
 }
 
 void ShowAds::OnAppStateChanged(services::AppState state) {
@@ -95,7 +99,9 @@ void ShowAds::OnAppStateChanged(services::AppState state) {
     if (state == services::AppState::Foreground) MakePoster().Execute([](ShowAds& s) { s.ShowAppOpenAd(); });
 }
 
-void ShowAds::Update() { ExecuteOnMainThread->Drain(); }
+void ShowAds::Update() {
+    ExecuteOnMainThread->Drain();
+}
 
 void ShowAds::OnDestroy() {
     if (_appStateSubscription) services::PrimaryAdNetwork::Get().AppStates().Unsubscribe(_appStateSubscription);
@@ -181,7 +187,9 @@ void ShowAds::LoadRewardedAd() {
     });
 }
 
-void ShowAds::HandleInterstitialAdFailedToLoad() { StartRoutine(IEReloadIntersitialAd()); }
+void ShowAds::HandleInterstitialAdFailedToLoad() {
+    StartRoutine(IEReloadIntersitialAd());
+}
 
 engine::Routine ShowAds::IEReloadIntersitialAd() {
     timeReloadInterstitial = std::min(timeReloadInterstitial + 5, 15.0f);
@@ -251,15 +259,19 @@ bool ShowAds::IsAppOpenAdAvailable() const {
 }
 
 void ShowAds::ShowAppOpenAd() {
-    if (IsAppOpenAdAvailable()) appOpenAd->Show();
-    else engine::Log::Error("AppOpen ad is not ready yet.");
+    if (IsAppOpenAdAvailable())
+        appOpenAd->Show();
+    else
+        engine::Log::Error("AppOpen ad is not ready yet.");
 }
 
 void ShowAds::OpenAdInspector() {
     engine::Log::Info("Opening Ad inspector.");
     services::PrimaryAdNetwork::Get().OpenAdInspector([](std::optional<services::AdError> error) {
-        if (error) ThreadLog::Error("Ad inspector failed to open with error: " + error->message);
-        else ThreadLog::Info("Ad inspector opened successfully.");
+        if (error)
+            ThreadLog::Error("Ad inspector failed to open with error: " + error->message);
+        else
+            ThreadLog::Info("Ad inspector opened successfully.");
     });
 }
 

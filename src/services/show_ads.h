@@ -90,7 +90,8 @@ private:
     void TryShowInterstitial();
     void ReportRevenue(const char* prefix, const services::AdValue& value, const services::ResponseInfo& info) const;
     void DeliverReward();
-    static std::function<void(const services::AdValue&)> PaidHandler(Poster post, std::weak_ptr<services::FullScreenAd> weak,
+    static std::function<void(const services::AdValue&)> PaidHandler(Poster post,
+                                                                     std::weak_ptr<services::FullScreenAd> weak,
                                                                      const char* prefix);
     void RegisterAppOpenHandlers(const std::shared_ptr<services::FullScreenAd>& ad);
     void RegisterInterstitialHandlers(const std::shared_ptr<services::FullScreenAd>& ad);

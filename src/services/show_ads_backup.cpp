@@ -16,7 +16,9 @@ void ShowAds::BackupListener::OnInitializationFailed(services::BackupInitError e
     ThreadLog::Error(std::string("Backup ads initialization failed: ") + services::ToString(error) + " - " + message);
 }
 
-void ShowAds::BackupListener::OnAdLoaded(const std::string& unitId) { ThreadLog::Info("Ad Loaded: " + unitId); }
+void ShowAds::BackupListener::OnAdLoaded(const std::string& unitId) {
+    ThreadLog::Info("Ad Loaded: " + unitId);
+}
 
 void ShowAds::BackupListener::OnAdFailedToLoad(const std::string& unitId, services::BackupLoadError error,
                                                const std::string& message) {
@@ -42,7 +44,8 @@ void ShowAds::BackupListener::OnShowComplete(const std::string& unitId, services
         s.lastTimeShowAd = s.Now();
         if (rewarded) s.MakePoster()([](ShowAds& self) { self.DeliverReward(); });
         if (interstitial || rewardedUnit)
-            s.MakePoster()([unitId](ShowAds& self) { services::BackupAdNetwork::Get().Load(unitId, self._backupListener); });
+            s.MakePoster()(
+                [unitId](ShowAds& self) { services::BackupAdNetwork::Get().Load(unitId, self._backupListener); });
     });
 }
 

@@ -20,8 +20,9 @@ std::string NumberText(double value) {
 }  // namespace
 
 // The paid handler keeps the value and the filling adapter of the ad it belongs to.
-std::function<void(const services::AdValue&)> ShowAds::PaidHandler(Poster post, std::weak_ptr<services::FullScreenAd> weak,
-                                                                  const char* prefix) {
+std::function<void(const services::AdValue&)> ShowAds::PaidHandler(Poster post,
+                                                                   std::weak_ptr<services::FullScreenAd> weak,
+                                                                   const char* prefix) {
     return [post, weak, prefix](const services::AdValue& value) {
         auto ad = weak.lock();
         services::ResponseInfo info = ad ? ad->GetResponseInfo() : services::ResponseInfo{};
@@ -29,7 +30,8 @@ std::function<void(const services::AdValue&)> ShowAds::PaidHandler(Poster post, 
     };
 }
 
-void ShowAds::ReportRevenue(const char* prefix, const services::AdValue& value, const services::ResponseInfo& info) const {
+void ShowAds::ReportRevenue(const char* prefix, const services::AdValue& value,
+                            const services::ResponseInfo& info) const {
     services::AdRevenue record;
     record.source = services::RevenueTracker::SourcePrimaryNetwork;
     // In single precision, as the tracker's own SDK computes it.

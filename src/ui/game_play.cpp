@@ -16,15 +16,21 @@ bool LevelRunning() {
     return gc && gc->currentLevel && !gc->currentLevel->IsWin() && !gc->currentLevel->IsLose();
 }
 
-bool InPlay() { return UIController::instance && UIController::instance->currentState == UIController::State::Play; }
+bool InPlay() {
+    return UIController::instance && UIController::instance->currentState == UIController::State::Play;
+}
 
 }  // namespace
 
 void GamePlay::Awake() {
-    BaseButton::Wire(replayButton.Get(), [this] { OnClickReplayLevel(); }, "the play screen");
-    BaseButton::Wire(backButton.Get(), [this] { OnClickSelectLevel(); }, "the play screen");
-    BaseButton::Wire(hintButton.Get(), [this] { OnClickWatchHintVideo(); }, "the play screen");
-    BaseButton::Wire(skipButton.Get(), [this] { OnClickSkipLevel(); }, "the play screen");
+    BaseButton::Wire(
+        replayButton.Get(), [this] { OnClickReplayLevel(); }, "the play screen");
+    BaseButton::Wire(
+        backButton.Get(), [this] { OnClickSelectLevel(); }, "the play screen");
+    BaseButton::Wire(
+        hintButton.Get(), [this] { OnClickWatchHintVideo(); }, "the play screen");
+    BaseButton::Wire(
+        skipButton.Get(), [this] { OnClickSkipLevel(); }, "the play screen");
 }
 
 void GamePlay::OnOpen() {

@@ -45,7 +45,9 @@ class LevelRowCellView : public engine::Component {
 public:
     std::vector<engine::Ref<LevelCellView>> rowCellViews;
 
-    static void Fields(engine::FieldList<LevelRowCellView>& f) { f.Add("rowCellViews", &LevelRowCellView::rowCellViews); }
+    static void Fields(engine::FieldList<LevelRowCellView>& f) {
+        f.Add("rowCellViews", &LevelRowCellView::rowCellViews);
+    }
 
     void SetData(int startingIndex);
 };

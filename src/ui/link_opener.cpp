@@ -15,7 +15,9 @@ LinkOpener::Backend& Installed() {
 
 }  // namespace
 
-void LinkOpener::SetBackend(Backend backend) { Installed() = std::move(backend); }
+void LinkOpener::SetBackend(Backend backend) {
+    Installed() = std::move(backend);
+}
 
 bool LinkOpener::IsWebAddress(const std::string& url) {
     std::string lower = url.substr(0, 8);

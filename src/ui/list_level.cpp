@@ -13,7 +13,8 @@ ListLevel* ListLevel::instance = nullptr;
 
 void ListLevel::Awake() {
     instance = this;
-    BaseButton::Wire(backButton.Get(), [this] { OnClickBackToMainMenu(); }, "the level list");
+    BaseButton::Wire(
+        backButton.Get(), [this] { OnClickBackToMainMenu(); }, "the level list");
     if (scroller) scroller->AddBeginDragListener([this] { OnBeginDrag(); });
     Build();
 }

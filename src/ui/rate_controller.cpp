@@ -10,16 +10,26 @@ namespace game {
 
 RateController* RateController::instance = nullptr;
 
-void RateController::Awake() { instance = this; }
+void RateController::Awake() {
+    instance = this;
+}
 
 void RateController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-bool RateController::HasRate() { return BoolPrefs::GetBool(HasRateKey, false); }
-void RateController::SetHasRate(bool value) { BoolPrefs::SetBool(HasRateKey, value); }
-int RateController::RateLevel() { return Prefs::Get().GetInt(RateLevelKey, 0); }
-void RateController::SetRateLevel(int value) { Prefs::Get().SetInt(RateLevelKey, value); }
+bool RateController::HasRate() {
+    return BoolPrefs::GetBool(HasRateKey, false);
+}
+void RateController::SetHasRate(bool value) {
+    BoolPrefs::SetBool(HasRateKey, value);
+}
+int RateController::RateLevel() {
+    return Prefs::Get().GetInt(RateLevelKey, 0);
+}
+void RateController::SetRateLevel(int value) {
+    Prefs::Get().SetInt(RateLevelKey, value);
+}
 
 void RateController::CheckRateStatus() {
     if (!GameController::instance) return;

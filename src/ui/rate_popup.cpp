@@ -10,8 +10,10 @@
 namespace game {
 
 void RatePopup::Awake() {
-    BaseButton::Wire(btnX.Get(), [this] { OnClose(); }, "the rate prompt");
-    BaseButton::Wire(rateButton.Get(), [this] { OnRateButtonClick(); }, "the rate prompt");
+    BaseButton::Wire(
+        btnX.Get(), [this] { OnClose(); }, "the rate prompt");
+    BaseButton::Wire(
+        rateButton.Get(), [this] { OnRateButtonClick(); }, "the rate prompt");
 }
 
 void RatePopup::OnOpen() {

@@ -13,7 +13,9 @@ public:
     engine::Ref<engine::Object> rateButton;
 
     static void Fields(engine::FieldList<RatePopup>& f) {
-        f.Add("container", &RatePopup::container).Add("btnX", &RatePopup::btnX).Add("rateButton", &RatePopup::rateButton);
+        f.Add("container", &RatePopup::container)
+            .Add("btnX", &RatePopup::btnX)
+            .Add("rateButton", &RatePopup::rateButton);
     }
 
     void OnOpen();

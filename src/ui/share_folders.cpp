@@ -14,9 +14,13 @@ std::filesystem::path FromEnvironment(const char* variable, const char* homeRela
 
 }  // namespace
 
-std::filesystem::path ShareCacheFolder() { return FromEnvironment("XDG_CACHE_HOME", ".cache") / "drommeldash"; }
+std::filesystem::path ShareCacheFolder() {
+    return FromEnvironment("XDG_CACHE_HOME", ".cache") / "drommeldash";
+}
 
-std::filesystem::path SavedPicturesFolder() { return FromEnvironment("XDG_PICTURES_DIR", "Pictures") / "Drommeldash"; }
+std::filesystem::path SavedPicturesFolder() {
+    return FromEnvironment("XDG_PICTURES_DIR", "Pictures") / "Drommeldash";
+}
 
 std::filesystem::path UniquePictureName(const std::filesystem::path& folder) {
     for (int i = 1;; ++i) {

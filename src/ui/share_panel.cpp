@@ -18,9 +18,12 @@ namespace game {
 bool SharePanel::Interactive = false;
 
 void SharePanel::Awake() {
-    BaseButton::Wire(saveButton.Get(), [this] { SaveToPictures(); }, "the share panel");
-    BaseButton::Wire(openButton.Get(), [this] { OpenInViewer(); }, "the share panel");
-    BaseButton::Wire(closeButton.Get(), [this] { OnClose(); }, "the share panel");
+    BaseButton::Wire(
+        saveButton.Get(), [this] { SaveToPictures(); }, "the share panel");
+    BaseButton::Wire(
+        openButton.Get(), [this] { OpenInViewer(); }, "the share panel");
+    BaseButton::Wire(
+        closeButton.Get(), [this] { OnClose(); }, "the share panel");
 }
 
 void SharePanel::Show(const std::filesystem::path& file, const std::string& subject, const std::string& text,

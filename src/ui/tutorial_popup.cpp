@@ -6,7 +6,9 @@
 namespace game {
 
 void TutorialPopup::Awake() {
-    if (okButton) BaseButton::Wire(okButton.Get(), [this] { OnOKButtonClick(); }, "the tutorial");
+    if (okButton)
+        BaseButton::Wire(
+            okButton.Get(), [this] { OnOKButtonClick(); }, "the tutorial");
 }
 
 void TutorialPopup::OnOpen() {

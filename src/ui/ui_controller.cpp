@@ -42,11 +42,16 @@ void UIController::Fields(engine::FieldList<UIController>& f) {
 
 void UIController::Awake() {
     if (!instance) instance = this;
-    BaseButton::Wire(playButton.Get(), [this] { OnPlayButtonClick(); }, "the main menu");
-    BaseButton::Wire(levelsButton.Get(), [this] { OnClickSelectLevel(); }, "the main menu");
-    BaseButton::Wire(settingButton.Get(), [this] { OnSettingButtonClick(); }, "the main menu");
-    BaseButton::Wire(musicButton.Get(), [this] { OnMusicButtonClick(); }, "the main menu");
-    BaseButton::Wire(soundButton.Get(), [this] { OnSoundButtonClick(); }, "the main menu");
+    BaseButton::Wire(
+        playButton.Get(), [this] { OnPlayButtonClick(); }, "the main menu");
+    BaseButton::Wire(
+        levelsButton.Get(), [this] { OnClickSelectLevel(); }, "the main menu");
+    BaseButton::Wire(
+        settingButton.Get(), [this] { OnSettingButtonClick(); }, "the main menu");
+    BaseButton::Wire(
+        musicButton.Get(), [this] { OnMusicButtonClick(); }, "the main menu");
+    BaseButton::Wire(
+        soundButton.Get(), [this] { OnSoundButtonClick(); }, "the main menu");
 }
 
 void UIController::OnDestroy() {
@@ -55,7 +60,9 @@ void UIController::OnDestroy() {
 
 namespace {
 
-SoundManager* Sound() { return SoundManager::Instance; }
+SoundManager* Sound() {
+    return SoundManager::Instance;
+}
 
 void PlayClip(const AudioClipRef SoundManager::*clip) {
     if (auto* s = Sound()) s->PlayAudioClip(s->*clip);
@@ -188,11 +195,16 @@ void UIController::ShowSettingGroup(bool showing, const char* animation) {
     isPlaySettingAnim = true;
     for (auto& b : listSettingButton)
         if (b) gui::TweenAnimation::RestartById(*b, animation);
-    Utility::Delay(this, [this] { isPlaySettingAnim = false; }, SettingAnimSeconds);
+    Utility::Delay(
+        this, [this] { isPlaySettingAnim = false; }, SettingAnimSeconds);
 }
 
-void UIController::ZoomInSetting() { ShowSettingGroup(false, "In"); }
-void UIController::ZoomOutSetting() { ShowSettingGroup(true, "Out"); }
+void UIController::ZoomInSetting() {
+    ShowSettingGroup(false, "In");
+}
+void UIController::ZoomOutSetting() {
+    ShowSettingGroup(true, "Out");
+}
 
 void UIController::ResetZoomSetting() {
     settingGroupShowing = false;
@@ -268,7 +280,8 @@ engine::Routine UIController::FadeIn(float target, engine::Ref<gui::CanvasGroup>
     if (callback) callback();
 }
 
-engine::Routine UIController::FadeOut(engine::Ref<gui::CanvasGroup> image, float time, std::function<void()> onComplete) {
+engine::Routine UIController::FadeOut(engine::Ref<gui::CanvasGroup> image, float time,
+                                      std::function<void()> onComplete) {
     if (!image) co_return;
     const float a0 = image->alpha;
     float t = 0;
@@ -284,7 +297,9 @@ engine::Routine UIController::FadeOut(engine::Ref<gui::CanvasGroup> image, float
 
 // Layout.
 
-void UIController::LateUpdate() { FitAdsCanvas(); }
+void UIController::LateUpdate() {
+    FitAdsCanvas();
+}
 
 // The ads' canvas scales as the screens' canvas does (the game refits the screens' one to the
 // window's shape), so the banner strip keeps the height the screens leave free for it.

@@ -86,7 +86,8 @@ public:
     void FadeInPanel();
     void FadeInPanelForLoading();
     void FadeOutPanel();
-    engine::Routine FadeIn(float target, engine::Ref<gui::CanvasGroup> image, float time, std::function<void()> callback);
+    engine::Routine FadeIn(float target, engine::Ref<gui::CanvasGroup> image, float time,
+                           std::function<void()> callback);
     engine::Routine FadeOut(engine::Ref<gui::CanvasGroup> image, float time, std::function<void()> onComplete);
 
     void HandleBorderMultiScreen();

@@ -21,11 +21,17 @@ void Interstitial(InterstitialPosition at) {
 }  // namespace
 
 void WinPopup::Awake() {
-    if (buttonNext) BaseButton::Wire(&buttonNext->GetObject(), [this] { OnClickNextLevel(); }, "the win pop-up");
-    BaseButton::Wire(replayButton.Get(), [this] { OnClickRePlay(); }, "the win pop-up");
-    BaseButton::Wire(levelsButton.Get(), [this] { OnClickSelectLevel(); }, "the win pop-up");
-    BaseButton::Wire(menuButton.Get(), [this] { OnClickBackToMainMenu(); }, "the win pop-up");
-    BaseButton::Wire(shareButton.Get(), [this] { OnClickButtonShare(); }, "the win pop-up");
+    if (buttonNext)
+        BaseButton::Wire(
+            &buttonNext->GetObject(), [this] { OnClickNextLevel(); }, "the win pop-up");
+    BaseButton::Wire(
+        replayButton.Get(), [this] { OnClickRePlay(); }, "the win pop-up");
+    BaseButton::Wire(
+        levelsButton.Get(), [this] { OnClickSelectLevel(); }, "the win pop-up");
+    BaseButton::Wire(
+        menuButton.Get(), [this] { OnClickBackToMainMenu(); }, "the win pop-up");
+    BaseButton::Wire(
+        shareButton.Get(), [this] { OnClickButtonShare(); }, "the win pop-up");
 }
 
 bool WinPopup::Leave() {

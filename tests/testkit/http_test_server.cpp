@@ -24,10 +24,14 @@ bool SendAll(int fd, const char* data, size_t size) {
 
 const char* Reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
     }
 }
 
@@ -57,7 +61,9 @@ HttpTestServer::~HttpTestServer() {
     if (_listen >= 0) ::close(_listen);
 }
 
-std::string HttpTestServer::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+std::string HttpTestServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(_port) + path;
+}
 
 void HttpTestServer::Serve(const std::string& path, Route route) {
     std::lock_guard lock(_mutex);
@@ -108,11 +114,13 @@ void HttpTestServer::Answer(int client) {
     }
     for (int waited = 0; waited < route.delayMs && !_stop; waited += 10)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::string head = "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
-                       "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(route.body.size()) +
-                       "\r\nConnection: close\r\n\r\n";
+    std::string head =
+        "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
+        "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(route.body.size()) +
+        "\r\nConnection: close\r\n\r\n";
     if (!SendAll(client, head.data(), head.size())) return;
-    size_t bytes = route.cutAfter >= 0 ? std::min(route.body.size(), static_cast<size_t>(route.cutAfter)) : route.body.size();
+    size_t bytes =
+        route.cutAfter >= 0 ? std::min(route.body.size(), static_cast<size_t>(route.cutAfter)) : route.body.size();
     SendAll(client, route.body.data(), bytes);
 }
 

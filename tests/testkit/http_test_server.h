@@ -15,8 +15,8 @@ public:
     struct Route {
         int status = 200;
         std::string body;
-        int delayMs = 0;       // wait before answering
-        long cutAfter = -1;    // >= 0: close the connection after this many body bytes
+        int delayMs = 0;     // wait before answering
+        long cutAfter = -1;  // >= 0: close the connection after this many body bytes
     };
 
     HttpTestServer();

@@ -33,7 +33,8 @@ bool Encode(const std::string& path, ClipColor color, int width, int height, int
         ok = avcodec_open2(ctx, codec, nullptr) >= 0 && avcodec_parameters_from_context(stream->codecpar, ctx) >= 0;
         stream->time_base = ctx->time_base;
     }
-    if (ok) ok = avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(format, nullptr) >= 0;
+    if (ok)
+        ok = avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(format, nullptr) >= 0;
     if (ok) {
         frame->format = ctx->pix_fmt;
         frame->width = width;
@@ -56,7 +57,8 @@ bool Encode(const std::string& path, ClipColor color, int width, int height, int
         int bar = (i * width / frames) & ~1;
         for (int row = 0; row < height; ++row)
             for (int col = 0; col < width; ++col)
-                frame->data[0][row * frame->linesize[0] + col] = static_cast<uint8_t>(col >= bar && col < bar + 8 ? 235 : y);
+                frame->data[0][row * frame->linesize[0] + col] =
+                    static_cast<uint8_t>(col >= bar && col < bar + 8 ? 235 : y);
         for (int row = 0; row < height / 2; ++row)
             for (int col = 0; col < width / 2; ++col) {
                 bool inBar = col * 2 >= bar && col * 2 < bar + 8;

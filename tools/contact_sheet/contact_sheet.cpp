@@ -89,8 +89,10 @@ void PasteShrunk(const render::RgbaImage& from, int k, render::RgbaImage& sheet,
                     sum[1] += p.g;
                     sum[2] += p.b;
                 }
-            size_t at = (static_cast<size_t>(y0 + y) * static_cast<size_t>(sheet.width) + static_cast<size_t>(x0 + x)) * 4;
-            for (int c = 0; c < 3; ++c) sheet.pixels[at + static_cast<size_t>(c)] = static_cast<uint8_t>(sum[c] / (k * k));
+            size_t at =
+                (static_cast<size_t>(y0 + y) * static_cast<size_t>(sheet.width) + static_cast<size_t>(x0 + x)) * 4;
+            for (int c = 0; c < 3; ++c)
+                sheet.pixels[at + static_cast<size_t>(c)] = static_cast<uint8_t>(sum[c] / (k * k));
             sheet.pixels[at + 3] = 255;
         }
 }
@@ -109,12 +111,15 @@ void Caption(render::Renderer& r, const render::Font& font, const std::string& t
 int main(int argc, char** argv) {
     Options o;
     if (!Parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: contact_sheet [--assets DIR] [--out FILE] [--columns 1-20] [--shrink 1-8] "
-                             "[N | A-B]...   (levels 1-%d)\n", TotalLevel);
+        std::fprintf(stderr,
+                     "usage: contact_sheet [--assets DIR] [--out FILE] [--columns 1-20] [--shrink 1-8] "
+                     "[N | A-B]...   (levels 1-%d)\n",
+                     TotalLevel);
         return 2;
     }
     engine::Log::SetSink([](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        if (level == engine::LogLevel::Error)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     });
     std::unique_ptr<engine::Scene> owned = tools::OpenCheckScene(o.assets, "contact_sheet");
     if (!owned) return 1;

@@ -84,11 +84,12 @@ bool Parse(int argc, char** argv, Options& o) {
             }
             o.jobs = static_cast<int>(n);
         } else if (!ParseLevels(arg, o.levels)) {
-            std::fprintf(stderr,
-                         "level_check: '%s' is not a level number or range within 1-%d\n"
-                         "usage: level_check [--assets DIR] [--play] [--report] [--write-hints] [--angles] [--try A,B...]\n"
-                         "                   [-j N] [N | A-B]...\n",
-                         arg.c_str(), TotalLevel);
+            std::fprintf(
+                stderr,
+                "level_check: '%s' is not a level number or range within 1-%d\n"
+                "usage: level_check [--assets DIR] [--play] [--report] [--write-hints] [--angles] [--try A,B...]\n"
+                "                   [-j N] [N | A-B]...\n",
+                arg.c_str(), TotalLevel);
             return false;
         }
     }
@@ -186,8 +187,8 @@ int CheckInParallel(const Options& o) {
     }
     for (auto& [n, b] : blocks) std::fputs(b.c_str(), stdout);
     if (blocks.size() != o.levels.size()) {
-        std::fprintf(stderr, "level_check: %zu of %zu level(s) came back from the checking processes\n",
-                     blocks.size(), o.levels.size());
+        std::fprintf(stderr, "level_check: %zu of %zu level(s) came back from the checking processes\n", blocks.size(),
+                     o.levels.size());
         return -1;
     }
     return failed;

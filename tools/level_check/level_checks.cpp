@@ -44,8 +44,10 @@ std::string Angles(const std::vector<Shot>& shots) {
     std::string s;
     char buf[48];
     for (const Shot& shot : shots) {
-        if (shot.wait > 0) std::snprintf(buf, sizeof buf, " %.1f (after %.2f s)", shot.angle, shot.wait);
-        else std::snprintf(buf, sizeof buf, " %.1f", shot.angle);
+        if (shot.wait > 0)
+            std::snprintf(buf, sizeof buf, " %.1f (after %.2f s)", shot.angle, shot.wait);
+        else
+            std::snprintf(buf, sizeof buf, " %.1f", shot.angle);
         s += buf;
     }
     return s;
@@ -84,9 +86,11 @@ void CheckLoad(engine::Scene& scene, int level, LevelResult& result) {
     for (auto& z : main->zombies)
         if (z && z->Died()) result.errors.push_back("zombie '" + z->GetObject().Name() + "' is dead at load");
     for (auto& b : bombs)
-        if (!b || !b->ActiveInHierarchy()) result.errors.push_back("a bomb went off at load (placed touching something?)");
+        if (!b || !b->ActiveInHierarchy())
+            result.errors.push_back("a bomb went off at load (placed touching something?)");
     for (auto& b : boxes)
-        if (!b || !b->ActiveInHierarchy()) result.errors.push_back("a box broke at load (placed on a trap or a figure?)");
+        if (!b || !b->ActiveInHierarchy())
+            result.errors.push_back("a box broke at load (placed on a trap or a figure?)");
     if (main->IsLose()) result.errors.push_back("the level is lost at load");
     if (gc.currentLevelObject) result.mechanics = Joined(Mechanics(*gc.currentLevelObject));
     bool hostage = gc.currentLevelObject && gc.currentLevelObject->GetComponentInChildren<game::Girl>();
@@ -100,27 +104,37 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
     bool moving = solver.HasMovingParts();
     std::vector<Shot> hint = StoredHint(level);
     if (!options.writeHints) {
-        if (hint.empty()) result.errors.push_back("no stored hint (level_check --write-hints stores one)");
-        else if (!solver.Play(hint).final.won) result.errors.push_back("its stored hint" + Angles(hint) + " does not win");
+        if (hint.empty())
+            result.errors.push_back("no stored hint (level_check --write-hints stores one)");
+        else if (!solver.Play(hint).final.won)
+            result.errors.push_back("its stored hint" + Angles(hint) + " does not win");
     }
     std::vector<float> waits{0.0f};
     if (moving) waits = {0.0f, 0.75f, 1.5f, 2.5f};
     std::vector<Shot> found = solver.Solve(MaxShots, waits);
-    if (found.empty()) result.errors.push_back("the search found no winning shots");
-    else result.summary += ", won by" + Angles(found);
+    if (found.empty())
+        result.errors.push_back("the search found no winning shots");
+    else
+        result.summary += ", won by" + Angles(found);
     AddErrorLines(capture, result.errors);
 
     if (options.writeHints && !found.empty() && result.errors.empty()) {
         std::string error;
-        if (!WriteHint(level, found, error)) result.errors.push_back("hint not written: " + error);
-        else result.summary += " (stored as the hint)";
+        if (!WriteHint(level, found, error))
+            result.errors.push_back("hint not written: " + error);
+        else
+            result.summary += " (stored as the hint)";
     }
     if (!options.tryShots.empty()) {
         std::vector<Shot> shots;
         for (float a : options.tryShots) shots.push_back({a, 0.0f});
         PlayOutcome o = solver.Play(shots);
-        result.summary += "\n  shots" + Angles(shots) + ": " + (o.final.won ? "won" : o.final.lost ? "lost" : "not won") +
-                          ", " + std::to_string(o.final.deadZombies) + " dead, " + std::to_string(o.final.hits) + " hit(s)";
+        result.summary += "\n  shots" + Angles(shots) + ": " +
+                          (o.final.won    ? "won"
+                           : o.final.lost ? "lost"
+                                          : "not won") +
+                          ", " + std::to_string(o.final.deadZombies) + " dead, " + std::to_string(o.final.hits) +
+                          " hit(s)";
     }
     if (options.angles) {
         // One mark per search step from -180 degrees: W wins, L loses, a digit counts the kills,
@@ -128,9 +142,11 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
         std::string marks;
         for (float a = -180.0f; a < 180.0f; a += LevelSolver::SearchStep) {
             PlayOutcome o = solver.Play({{a, 0.0f}});
-            char m = o.final.won ? 'W' : o.afterShot.lost || o.final.lost ? 'L'
-                   : o.final.deadZombies ? static_cast<char>('0' + std::min(o.final.deadZombies, 9))
-                   : o.final.hits ? '+' : '.';
+            char m = o.final.won                        ? 'W'
+                     : o.afterShot.lost || o.final.lost ? 'L'
+                     : o.final.deadZombies              ? static_cast<char>('0' + std::min(o.final.deadZombies, 9))
+                     : o.final.hits                     ? '+'
+                                                        : '.';
             marks += m;
         }
         result.summary += "\n  -180 " + marks.substr(0, 90) + "\n   0   " + marks.substr(90);
@@ -162,8 +178,8 @@ LevelResult CheckLevel(engine::Scene& scene, int level, const CheckOptions& opti
     }
     CheckLoad(scene, level, result);
     for (const std::string& line : MissingNames(level)) result.errors.push_back(line);
-    if ((options.play || options.report || options.writeHints || options.angles ||
-         !options.tryShots.empty()) && result.errors.empty())
+    if ((options.play || options.report || options.writeHints || options.angles || !options.tryShots.empty()) &&
+        result.errors.empty())
         Play(scene, level, options, result);
     return result;
 }

@@ -13,18 +13,18 @@ class Scene;
 namespace tools {
 
 struct CheckOptions {
-    bool play = false;        // play the level (idle, hint, search)
-    bool report = false;      // measure the difficulty
-    bool writeHints = false;  // store the search's shots as the level's hint
-    bool angles = false;      // print what a first shot at each angle does (for level design)
+    bool play = false;            // play the level (idle, hint, search)
+    bool report = false;          // measure the difficulty
+    bool writeHints = false;      // store the search's shots as the level's hint
+    bool angles = false;          // print what a first shot at each angle does (for level design)
     std::vector<float> tryShots;  // play these angles and print what they did (for level design)
 };
 
 struct LevelResult {
     bool notMade = false;  // an empty level file: reported, not an error
     std::vector<std::string> errors;
-    std::string summary;   // the level's line after its number
-    std::string mechanics; // what the level uses, as the contact sheet names it
+    std::string summary;    // the level's line after its number
+    std::string mechanics;  // what the level uses, as the contact sheet names it
 };
 
 LevelResult CheckLevel(engine::Scene& scene, int level, const CheckOptions& options);

@@ -43,10 +43,14 @@ void Gather(const Json& j, const std::string& where, Names& names) {
         const Json& v = it.value();
         if (v.is_string()) {
             const std::string s = v.get<std::string>();
-            if (key == "template") GatherTemplate(s, names);
-            else if (key == "skeletonData") names.skeletons.insert(s);
-            else if (key == "name") names.objects.insert(s);
-            else if (NamesAnimation(key)) names.animations.emplace_back(s, where + " (" + key + ")");
+            if (key == "template")
+                GatherTemplate(s, names);
+            else if (key == "skeletonData")
+                names.skeletons.insert(s);
+            else if (key == "name")
+                names.objects.insert(s);
+            else if (NamesAnimation(key))
+                names.animations.emplace_back(s, where + " (" + key + ")");
             if (s.starts_with("Sounds/")) names.clips.emplace_back(s, where + " (" + key + ")");
         } else if (v.is_array()) {
             for (const Json& e : v)
@@ -115,11 +119,15 @@ Json* MainLevelOf(Json& doc) {
 }
 
 // Two decimals, rounded in double so that the file says 12.34 rather than 12.340000152587891.
-double Rounded(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
+double Rounded(float v) {
+    return std::round(static_cast<double>(v) * 100.0) / 100.0;
+}
 
 }  // namespace
 
-std::string LevelPath(int level) { return "Levels/Level_" + std::to_string(level); }
+std::string LevelPath(int level) {
+    return "Levels/Level_" + std::to_string(level);
+}
 
 bool IsEmptyLevel(int level) {
     auto doc = engine::Resources::LoadJson(LevelPath(level));
@@ -196,8 +204,10 @@ bool WriteHint(int level, const std::vector<Shot>& shots, std::string& error) {
         anyWait = anyWait || s.wait > 0;
     }
     (*main)["hintAngles"] = angles;
-    if (anyWait) (*main)["hintWaits"] = waits;
-    else main->erase("hintWaits");
+    if (anyWait)
+        (*main)["hintWaits"] = waits;
+    else
+        main->erase("hintWaits");
     std::ostringstream text;
     WriteJson(text, doc, 0);
     text << "\n";

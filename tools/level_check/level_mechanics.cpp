@@ -1,9 +1,9 @@
 #include "level_mechanics.h"
 
 #include "actors/girl.h"
-#include "core/bullet.h"
 #include "actors/throwing_zombie.h"
 #include "actors/zombie.h"
+#include "core/bullet.h"
 #include "objects/box.h"
 #include "objects/conveyor.h"
 #include "objects/mirror.h"

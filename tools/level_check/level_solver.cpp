@@ -10,23 +10,23 @@
 #include "objects/trap_boom.h"
 #include "objects/trap_switch.h"
 #include "platform/engine/scene.h"
-#include "platform/physics/rigidbody2d.h"
 #include "platform/input/pointer_input.h"
+#include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 
 namespace tools {
 namespace {
 
 constexpr float FrameTime = 1.0f / 60.0f;
-constexpr float SettleSeconds = 0.3f;   // the level's first frames before the first press
-constexpr float HoldSeconds = 0.05f;    // press to release, as a quick tap-and-let-go
-constexpr float BetweenShots = 2.5f;    // time for the attack and an arrow across the level before the next press
-constexpr float AfterLastShot = 4.0f;   // time for the win (1 s after the last death) to show
+constexpr float SettleSeconds = 0.3f;  // the level's first frames before the first press
+constexpr float HoldSeconds = 0.05f;   // press to release, as a quick tap-and-let-go
+constexpr float BetweenShots = 2.5f;   // time for the attack and an arrow across the level before the next press
+constexpr float AfterLastShot = 4.0f;  // time for the win (1 s after the last death) to show
 constexpr float WaitStep = 2.5f;       // how much longer to wait when no shot gets anywhere
 constexpr int MaxWaitSteps = 4;
-constexpr float AimReach = 2.0f;        // world units from the fire point to the pressed point
-constexpr float MovingWatch = 2.0f;     // how long HasMovingParts watches
-constexpr float MovingDistance = 0.05f; // a move smaller than this is settling, not motion
+constexpr float AimReach = 2.0f;         // world units from the fire point to the pressed point
+constexpr float MovingWatch = 2.0f;      // how long HasMovingParts watches
+constexpr float MovingDistance = 0.05f;  // a move smaller than this is settling, not motion
 
 // The middle of the widest run of marked angles (a run may wrap round from 180 to -180).
 std::optional<float> MiddleOfWidestRun(const std::vector<bool>& marked, float first, float step) {
@@ -86,7 +86,8 @@ ShotOutcome LevelSolver::Outcome() const {
         o.hits += z ? z->TotalHit() : 0;
     }
     if (engine::Object* root = game::GameController::instance->currentLevelObject.Get()) {
-        for (game::TrapSwitch* s : root->GetComponentsInChildren<game::TrapSwitch>(true)) o.changes += s->IsSwitch ? 1 : 0;
+        for (game::TrapSwitch* s : root->GetComponentsInChildren<game::TrapSwitch>(true))
+            o.changes += s->IsSwitch ? 1 : 0;
         for (game::TrapBoom* b : root->GetComponentsInChildren<game::TrapBoom>(true))
             o.changes += b->GetObject().ActiveSelf() ? 0 : 1;
     }
@@ -130,7 +131,8 @@ bool LevelSolver::HasMovingParts() {
     auto after = snapshot();
     if (before.size() != after.size()) return true;
     for (size_t i = 0; i < before.size(); ++i)
-        if (before[i].first != after[i].first || engine::Vec3::Distance(before[i].second, after[i].second) > MovingDistance)
+        if (before[i].first != after[i].first ||
+            engine::Vec3::Distance(before[i].second, after[i].second) > MovingDistance)
             return true;
     return false;
 }
@@ -138,8 +140,8 @@ bool LevelSolver::HasMovingParts() {
 std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits) {
     const int n = static_cast<int>(std::lround(360.0f / SearchStep));
     std::vector<Shot> prefix;
-    int reached = 0;    // the progress of the prefix
-    float later = 0;    // extra wait before the next shot: no shot got anywhere sooner
+    int reached = 0;  // the progress of the prefix
+    float later = 0;  // extra wait before the next shot: no shot got anywhere sooner
     for (int step = 0; static_cast<int>(prefix.size()) < maxShots && step < maxShots + MaxWaitSteps; ++step) {
         std::optional<Shot> bestPartial;
         int bestProgress = -1;
@@ -183,8 +185,7 @@ std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& wai
 
 float LevelSolver::FirstShotShare(float step, float wait) {
     int n = static_cast<int>(std::lround(360.0f / step)), wins = 0;
-    for (int i = 0; i < n; ++i)
-        wins += Play({{-180.0f + step * static_cast<float>(i), wait}}).final.won ? 1 : 0;
+    for (int i = 0; i < n; ++i) wins += Play({{-180.0f + step * static_cast<float>(i), wait}}).final.won ? 1 : 0;
     return n ? static_cast<float>(wins) / static_cast<float>(n) : 0.0f;
 }
 

@@ -73,8 +73,10 @@ void ReadReport(const std::string& line, Figures& f) {
     std::istringstream in(line);
     std::string tag, word;
     in >> tag >> word;
-    if (word == "rss_start") in >> f.rssStart;
-    else if (word == "level") in >> f.lastLevel;
+    if (word == "rss_start")
+        in >> f.rssStart;
+    else if (word == "level")
+        in >> f.lastLevel;
     else if (word == "level_done") {
         ++f.levelsDone;
         int level = 0;
@@ -84,8 +86,7 @@ void ReadReport(const std::string& line, Figures& f) {
         std::printf("soak: level %d: %ld wins or losses, %ld restarts by the soak, RSS %.1f MB\n", level, ends,
                     restarts, rss / 1024.0);
         std::fflush(stdout);
-    }
-    else if (word == "rss_end") {
+    } else if (word == "rss_end") {
         std::string skip;
         in >> f.rssEnd >> skip >> f.gestures >> skip >> f.errors;
     }
@@ -199,14 +200,15 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < plan.levels.size(); ++i) levels += (i ? "," : "") + std::to_string(plan.levels[i]);
     std::printf("soak: levels %s; %.2f simulated minutes each, %.2f in all; seed %u\n", levels.c_str(),
                 plan.minutesPerLevel, plan.minutesPerLevel * f.levelsDone, plan.seed);
-    std::printf("soak: %d of %zu levels played, %ld gestures, %ld game error lines\n", f.levelsDone,
-                plan.levels.size(), f.gestures, f.errors);
+    std::printf("soak: %d of %zu levels played, %ld gestures, %ld game error lines\n", f.levelsDone, plan.levels.size(),
+                f.gestures, f.errors);
     std::printf("soak: RSS at start %.1f MB, at end %.1f MB\n", f.rssStart / 1024.0, f.rssEnd / 1024.0);
 #if defined(__SANITIZE_ADDRESS__)
     // Freed memory waits in the quarantine (256 MB by default) so late uses of it are caught; that
     // is not the game's growth.
-    std::printf("soak: AddressSanitizer build: RSS includes its quarantine of freed memory; "
-                "ASAN_OPTIONS=quarantine_size_mb=0 shows the game's own\n");
+    std::printf(
+        "soak: AddressSanitizer build: RSS includes its quarantine of freed memory; "
+        "ASAN_OPTIONS=quarantine_size_mb=0 shows the game's own\n");
 #endif
     bool crashed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     if (crashed) {

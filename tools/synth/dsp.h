@@ -20,7 +20,9 @@ struct Buffer {
     float Seconds() const { return static_cast<float>(s.size()) / rate; }
 };
 
-inline float Midi(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+inline float Midi(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
 
 // Deterministic white noise, so every run writes the same files.
 class Noise {
@@ -99,13 +101,17 @@ inline void Declick(Buffer& b, float seconds = 0.004f) {
 inline bool WriteWav(const std::string& file, const Buffer& b) {
     std::ofstream out(file, std::ios::binary);
     if (!out) return false;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
     auto u16 = [&](uint16_t v) { out.put(static_cast<char>(v & 0xff)), out.put(static_cast<char>(v >> 8)); };
     const uint32_t data = static_cast<uint32_t>(b.s.size() * 2);
     out.write("RIFF", 4), u32(36 + data), out.write("WAVE", 4);
-    out.write("fmt ", 4), u32(16), u16(1), u16(1), u32(static_cast<uint32_t>(b.rate)), u32(static_cast<uint32_t>(b.rate * 2)), u16(2), u16(16);
+    out.write("fmt ", 4), u32(16), u16(1), u16(1), u32(static_cast<uint32_t>(b.rate)),
+        u32(static_cast<uint32_t>(b.rate * 2)), u16(2), u16(16);
     out.write("data", 4), u32(data);
-    for (float v : b.s) u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
+    for (float v : b.s)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
     return static_cast<bool>(out);
 }
 

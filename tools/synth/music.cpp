@@ -32,9 +32,13 @@ float Pad(float t, float hz) {
     return 0.5f * (tri(hz * t) + tri(hz * 1.004f * t)) * std::min(1.0f, t / 0.4f);
 }
 
-float Bass(float t, float hz) { return std::sin(2 * Pi * hz * t) * std::exp(-t / 0.6f); }
+float Bass(float t, float hz) {
+    return std::sin(2 * Pi * hz * t) * std::exp(-t / 0.6f);
+}
 
-float Kick(float t, float) { return std::sin(2 * Pi * (50 + 60 * std::exp(-t / 0.04f)) * t) * std::exp(-t / 0.12f); }
+float Kick(float t, float) {
+    return std::sin(2 * Pi * (50 + 60 * std::exp(-t / 0.04f)) * t) * std::exp(-t / 0.12f);
+}
 
 // chords: one per bar, as midi notes; the first is the root.
 Buffer Render(const std::array<std::array<int, 3>, Bars>& chords, const std::array<int, 8>& arpeggio, bool bass,
@@ -68,8 +72,8 @@ Buffer Render(const std::array<std::array<int, 3>, Bars>& chords, const std::arr
 
 Buffer MenuLoop() {
     // C, A minor, F, G.
-    return Render({{{48, 52, 55}, {45, 48, 52}, {41, 45, 48}, {43, 47, 50}}}, {{0, 1, 2, 3, 2, 1, -1, 1}}, true,
-                  false, 0.22f);
+    return Render({{{48, 52, 55}, {45, 48, 52}, {41, 45, 48}, {43, 47, 50}}}, {{0, 1, 2, 3, 2, 1, -1, 1}}, true, false,
+                  0.22f);
 }
 
 Buffer SelectLoop() {
@@ -80,8 +84,8 @@ Buffer SelectLoop() {
 
 Buffer GameplayLoop() {
     // A minor, F, C, G with a pulse and a soft kick.
-    return Render({{{45, 48, 52}, {41, 45, 48}, {48, 52, 55}, {43, 47, 50}}}, {{0, 2, 1, 2, 3, 2, 1, 2}}, true,
-                  true, 0.18f);
+    return Render({{{45, 48, 52}, {41, 45, 48}, {48, 52, 55}, {43, 47, 50}}}, {{0, 2, 1, 2, 3, 2, 1, 2}}, true, true,
+                  0.18f);
 }
 
 }  // namespace synth

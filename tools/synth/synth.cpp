@@ -179,14 +179,44 @@ int main(int argc, char** argv) {
         {"zombie_hit_1", [] { return Groan(95, 650, 1100, 0.55f, 21); }},
         {"zombie_hit_2", [] { return Groan(80, 500, 900, 0.65f, 22); }},
         {"zombie_hit_3", [] { return Groan(110, 400, 800, 0.5f, 23); }},
-        {"win", [] { return Bells(1.6f, {{{72, 0, 0.4f}}, {{76, 0.12f, 0.4f}}, {{79, 0.24f, 0.4f}}, {{84, 0.36f, 0.9f}}, {{76, 0.36f, 0.9f}}}, 0.8f); }},
-        {"lose", [] { return Bells(1.4f, {{{67, 0, 0.35f}}, {{66, 0.22f, 0.35f}}, {{65, 0.44f, 0.35f}}, {{64, 0.66f, 0.8f}}, {{55, 0.66f, 0.8f}}}, 0.75f); }},
-        {"dialog_win_1", [] { return Bells(0.9f, {{{79, 0, 0.2f}}, {{84, 0.1f, 0.5f}}}, 0.6f); }},
-        {"dialog_win_2", [] { return Bells(0.9f, {{{76, 0, 0.2f}}, {{79, 0.08f, 0.2f}}, {{83, 0.16f, 0.5f}}}, 0.6f); }},
+        {"win",
+         [] {
+             return Bells(
+                 1.6f,
+                 {{{72, 0, 0.4f}}, {{76, 0.12f, 0.4f}}, {{79, 0.24f, 0.4f}}, {{84, 0.36f, 0.9f}}, {{76, 0.36f, 0.9f}}},
+                 0.8f);
+         }},
+        {"lose",
+         [] {
+             return Bells(1.4f,
+                          {{{67, 0, 0.35f}},
+                           {{66, 0.22f, 0.35f}},
+                           {{65, 0.44f, 0.35f}},
+                           {{64, 0.66f, 0.8f}},
+                           {{55, 0.66f, 0.8f}}},
+                          0.75f);
+         }},
+        {"dialog_win_1",
+         [] {
+             return Bells(0.9f, {{{79, 0, 0.2f}}, {{84, 0.1f, 0.5f}}}, 0.6f);
+         }},
+        {"dialog_win_2",
+         [] {
+             return Bells(0.9f, {{{76, 0, 0.2f}}, {{79, 0.08f, 0.2f}}, {{83, 0.16f, 0.5f}}}, 0.6f);
+         }},
         {"dialog_lose_1", [] { return Groan(220, 800, 1200, 0.7f, 31); }},
-        {"hint_button", [] { return Bells(0.8f, {{{88, 0, 0.15f}}, {{91, 0.06f, 0.15f}}, {{96, 0.12f, 0.4f}}}, 0.5f); }},
-        {"play_button", [] { return Bells(0.5f, {{{72, 0, 0.12f}}, {{79, 0.07f, 0.25f}}}, 0.55f); }},
-        {"select_level", [] { return Bells(0.4f, {{{81, 0, 0.2f}}}, 0.5f); }},
+        {"hint_button",
+         [] {
+             return Bells(0.8f, {{{88, 0, 0.15f}}, {{91, 0.06f, 0.15f}}, {{96, 0.12f, 0.4f}}}, 0.5f);
+         }},
+        {"play_button",
+         [] {
+             return Bells(0.5f, {{{72, 0, 0.12f}}, {{79, 0.07f, 0.25f}}}, 0.55f);
+         }},
+        {"select_level",
+         [] {
+             return Bells(0.4f, {{{81, 0, 0.2f}}}, 0.5f);
+         }},
         {"main_button", [] { return Click(1800, 0.08f); }},
         {"open_setting", [] { return Click(1400, 0.1f); }},
         {"close_setting", [] { return Click(1000, 0.1f); }},

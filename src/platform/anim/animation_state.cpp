@@ -10,7 +10,9 @@
 namespace anim {
 namespace {
 
-float NonNegative(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
+float NonNegative(float value) {
+    return std::isfinite(value) && value > 0.0f ? value : 0.0f;
+}
 
 }  // namespace
 
@@ -30,8 +32,12 @@ private:
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {}
 
-void AnimationState::SetTimeScale(float timeScale) { _timeScale = NonNegative(timeScale); }
-void AnimationState::SetDefaultMix(float seconds) { _defaultMix = NonNegative(seconds); }
+void AnimationState::SetTimeScale(float timeScale) {
+    _timeScale = NonNegative(timeScale);
+}
+void AnimationState::SetDefaultMix(float seconds) {
+    _defaultMix = NonNegative(seconds);
+}
 
 const Animation* AnimationState::Lookup(std::string_view animationName) const {
     const Animation* animation = _data->FindAnimation(animationName);

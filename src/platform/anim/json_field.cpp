@@ -19,7 +19,9 @@ void JsonField::Fail(std::string_view what) const {
     throw LoadError((_path.empty() ? std::string("top level") : _path) + ": " + std::string(what));
 }
 
-const char* JsonField::TypeName() const { return _value->type_name(); }
+const char* JsonField::TypeName() const {
+    return _value->type_name();
+}
 
 void JsonField::ExpectObject() const {
     if (!_value->is_object()) Fail(std::string("expected an object, got ") + TypeName());
@@ -34,7 +36,9 @@ JsonField JsonField::operator[](size_t index) const {
     return JsonField((*_value)[index], _path + "[" + std::to_string(index) + "]");
 }
 
-bool JsonField::Has(const char* key) const { return _value->is_object() && _value->contains(key); }
+bool JsonField::Has(const char* key) const {
+    return _value->is_object() && _value->contains(key);
+}
 
 JsonField JsonField::Child(const char* key) const {
     ExpectObject();

@@ -2,12 +2,11 @@
 // A checked view of one value inside a skeleton file that knows its path ("bones[2].rotation"), so every
 // fault names where it is. Faults throw LoadError; SkeletonJson catches it and nothing escapes to callers.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/anim/color.h"
 #include "platform/anim/geometry.h"

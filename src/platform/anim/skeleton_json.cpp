@@ -1,9 +1,8 @@
 #include "platform/anim/skeleton_json.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/anim/animation_reader.h"
 #include "platform/anim/attachment_reader.h"

@@ -3,10 +3,9 @@
 // an empty result with the reason, and the reason as a tagged error line; nothing throws.
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/anim/skeleton_data.h"
 

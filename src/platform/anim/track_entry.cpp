@@ -6,21 +6,27 @@
 namespace anim {
 namespace {
 
-float NonNegative(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
+float NonNegative(float value) {
+    return std::isfinite(value) && value > 0.0f ? value : 0.0f;
+}
 
 }  // namespace
 
 TrackEntry::TrackEntry(const Animation& animation, int trackIndex, bool loop)
     : _animation(&animation), _trackIndex(trackIndex), _loop(loop) {}
 
-void TrackEntry::SetTimeScale(float timeScale) { _timeScale = NonNegative(timeScale); }
+void TrackEntry::SetTimeScale(float timeScale) {
+    _timeScale = NonNegative(timeScale);
+}
 
 void TrackEntry::SetTrackTime(float trackTime) {
     _trackTime = NonNegative(trackTime);
     _startIncluded = true;
 }
 
-void TrackEntry::SetMixDuration(float seconds) { _mixDuration = NonNegative(seconds); }
+void TrackEntry::SetMixDuration(float seconds) {
+    _mixDuration = NonNegative(seconds);
+}
 
 float TrackEntry::AnimationTime() const {
     const double duration = _animation->Duration();

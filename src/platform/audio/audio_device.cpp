@@ -101,7 +101,8 @@ void AudioDevice::Advance(const void* owner, float dt) {
 }
 
 int AudioDevice::PlayingCount(const void* owner) const {
-    return static_cast<int>(std::count_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.owner == owner; }));
+    return static_cast<int>(
+        std::count_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.owner == owner; }));
 }
 
 }  // namespace audio

@@ -20,7 +20,7 @@ struct Voice {
     bool loop = false;
     float time = 0;  // seconds into the clip
     const void* owner = nullptr;
-    int channel = -1;  // mixer channel, -1 when silent
+    int channel = -1;   // mixer channel, -1 when silent
     bool fresh = true;  // started this frame: its first frame is not counted as played
 };
 

@@ -8,15 +8,21 @@
 
 namespace audio {
 
-void AudioSource::Awake() { AudioSystem::Of(GetScene()); }
+void AudioSource::Awake() {
+    AudioSystem::Of(GetScene());
+}
 
 void AudioSource::OnEnable() {
     if (_playOnAwake && _clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::SetClip(AudioClipRef clip) {
     if (clip == _clip) return;
@@ -60,9 +66,13 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
     if (voice) _oneShots.push_back({voice, volumeScale});
 }
 
-bool AudioSource::IsPlaying() const { return _voice != 0 && AudioDevice::Get().IsPlaying(_voice); }
+bool AudioSource::IsPlaying() const {
+    return _voice != 0 && AudioDevice::Get().IsPlaying(_voice);
+}
 
-float AudioSource::PlaybackTime() const { return IsPlaying() ? AudioDevice::Get().Time(_voice) : 0.0f; }
+float AudioSource::PlaybackTime() const {
+    return IsPlaying() ? AudioDevice::Get().Time(_voice) : 0.0f;
+}
 
 int AudioSource::OneShotsPlaying() const {
     PruneOneShots();

@@ -38,7 +38,7 @@ public:
     // Plays `clip` once at volume × volumeScale over whatever else this source plays.
     void PlayOneShot(const AudioClipRef& clip, float volumeScale = 1.0f);
 
-    bool IsPlaying() const;  // the clip started by Play; one-shots do not count
+    bool IsPlaying() const;      // the clip started by Play; one-shots do not count
     float PlaybackTime() const;  // seconds into that clip; 0 when stopped
     int OneShotsPlaying() const;
 

@@ -4,7 +4,9 @@
 
 namespace audio {
 
-AudioSystem::AudioSystem(engine::Scene& scene) : _scene(scene) { scene.AddSystem(this); }
+AudioSystem::AudioSystem(engine::Scene& scene) : _scene(scene) {
+    scene.AddSystem(this);
+}
 
 AudioSystem::~AudioSystem() {
     AudioDevice::Get().StopOwner(&_scene);

@@ -13,7 +13,9 @@ namespace {
 constexpr int InitialChannels = 16;
 constexpr int MaxChannels = 128;
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open() {
@@ -68,6 +70,8 @@ void MixerBackend::SetVolume(int channel, float volume) {
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
-bool MixerBackend::Playing(int channel) const { return channel >= 0 && Mix_Playing(channel) != 0; }
+bool MixerBackend::Playing(int channel) const {
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
 
 }  // namespace audio

@@ -5,6 +5,8 @@
 
 namespace audio {
 
-void RegisterComponents() { engine::Registry::Instance().Register<AudioSource>("AudioSource"); }
+void RegisterComponents() {
+    engine::Registry::Instance().Register<AudioSource>("AudioSource");
+}
 
 }  // namespace audio

@@ -8,9 +8,9 @@ namespace engine {
 struct Clock {
     static constexpr float DefaultFixedDeltaTime = 0.02f;
 
-    double time = 0;          // game time since start, seconds
-    double realTime = 0;      // unscaled time since start, seconds
-    float deltaTime = 0;      // scaled time of this frame (the fixed step while fixed steps run)
+    double time = 0;      // game time since start, seconds
+    double realTime = 0;  // unscaled time since start, seconds
+    float deltaTime = 0;  // scaled time of this frame (the fixed step while fixed steps run)
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = DefaultFixedDeltaTime;

@@ -12,9 +12,15 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _object->GetTransform(); }
-Scene& Component::GetScene() const { return _object->GetScene(); }
-const Clock& Component::Time() const { return _object->GetScene().GetClock(); }
+Transform& Component::GetTransform() const {
+    return _object->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return _object->GetScene();
+}
+const Clock& Component::Time() const {
+    return _object->GetScene().GetClock();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -30,7 +36,9 @@ bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyRequested && _object->ActiveInHierarchy();
 }
 
-std::string Component::TypeName() const { return Registry::Instance().NameOf(*this); }
+std::string Component::TypeName() const {
+    return Registry::Instance().NameOf(*this);
+}
 
 int Component::StartRoutine(Routine routine) {
     // An inactive object cannot host routines, as in the engines this mirrors.

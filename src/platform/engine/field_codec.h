@@ -6,11 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/field_context.h"
 #include "platform/engine/math.h"
@@ -41,7 +40,9 @@ inline bool ReadFloat(const Json& j, float& out, double limit = FloatLimit) {
     out = static_cast<float>(v);
     return true;
 }
-inline bool ReadCoordinate(const Json& j, float& out) { return ReadFloat(j, out, WorldLimit); }
+inline bool ReadCoordinate(const Json& j, float& out) {
+    return ReadFloat(j, out, WorldLimit);
+}
 
 // A short view of a value for error lines: scalars as written (cut), lists and objects by size
 // only, so a deeply nested value is never walked.
@@ -85,7 +86,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 // Data gives either the name or the number; a number outside the list is an error. Dumps write
 // the number.
 template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires(T t) { EnumNames(t).size(); };
+concept NamedEnum = std::is_enum_v<T> && requires(T t) {
+    EnumNames(t).size();
+};
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
@@ -223,7 +226,9 @@ struct FieldCodec<std::vector<T>> {
 };
 
 template <class T>
-concept HasFieldList = requires(FieldList<T>& f) { T::Fields(f); };
+concept HasFieldList = requires(FieldList<T>& f) {
+    T::Fields(f);
+};
 
 // Plain records with their own field list (a pair of object lists, a curve key) nest as objects.
 template <class T>

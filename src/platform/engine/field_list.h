@@ -124,8 +124,8 @@ const FieldList<T>& FieldsOf() {
 }
 
 template <class T>
-bool FieldCodec<T, std::enable_if_t<HasFieldList<T> && !std::is_base_of_v<Component, T>>>::Read(
-    const Json& j, T& v, LoadContext& ctx) {
+bool FieldCodec<T, std::enable_if_t<HasFieldList<T> && !std::is_base_of_v<Component, T>>>::Read(const Json& j, T& v,
+                                                                                                LoadContext& ctx) {
     return FieldsOf<T>().Read(j, v, ctx);
 }
 

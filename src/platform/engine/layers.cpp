@@ -1,10 +1,9 @@
 #include "platform/engine/layers.h"
 
-
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/log.h"
 #include "platform/engine/data_file.h"
+#include "platform/engine/log.h"
 
 namespace engine {
 

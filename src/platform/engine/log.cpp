@@ -28,7 +28,9 @@ LogCapture::LogCapture() {
     _previous = Log::SetSink([this](LogLevel, std::string_view line) { _lines.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(_previous));
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const auto& l : _lines)

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "platform/engine/log.h"
 #include "platform/engine/data_file.h"
+#include "platform/engine/log.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,9 @@ void Resources::SetRoot(std::filesystem::path root) {
     Cache().clear();
 }
 
-const std::filesystem::path& Resources::Root() { return RootPath(); }
+const std::filesystem::path& Resources::Root() {
+    return RootPath();
+}
 
 std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>>& Resources::Cache() {
     static std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>> cache;

@@ -14,8 +14,8 @@ namespace engine {
 struct WaitState {
     enum class Kind { NextFrame, GameSeconds, RealSeconds, EndOfFrame, Until, Routine };
     Kind kind = Kind::NextFrame;
-    float seconds = 0;      // for the two timed waits: the duration asked for
-    double resumeAt = 0;    // filled in by the scheduler when the wait begins
+    float seconds = 0;    // for the two timed waits: the duration asked for
+    double resumeAt = 0;  // filled in by the scheduler when the wait begins
     long long sinceFrame = 0;
     std::function<bool()> until;
 };
@@ -75,10 +75,18 @@ private:
 };
 
 // The waits a routine can `co_await`.
-inline WaitState NextFrame() { return {WaitState::Kind::NextFrame, 0, 0, 0, {}}; }
-inline WaitState WaitSeconds(float s) { return {WaitState::Kind::GameSeconds, s, 0, 0, {}}; }
-inline WaitState WaitRealSeconds(float s) { return {WaitState::Kind::RealSeconds, s, 0, 0, {}}; }
-inline WaitState EndOfFrame() { return {WaitState::Kind::EndOfFrame, 0, 0, 0, {}}; }
+inline WaitState NextFrame() {
+    return {WaitState::Kind::NextFrame, 0, 0, 0, {}};
+}
+inline WaitState WaitSeconds(float s) {
+    return {WaitState::Kind::GameSeconds, s, 0, 0, {}};
+}
+inline WaitState WaitRealSeconds(float s) {
+    return {WaitState::Kind::RealSeconds, s, 0, 0, {}};
+}
+inline WaitState EndOfFrame() {
+    return {WaitState::Kind::EndOfFrame, 0, 0, 0, {}};
+}
 inline WaitState WaitUntil(std::function<bool()> cond) {
     return {WaitState::Kind::Until, 0, 0, 0, std::move(cond)};
 }

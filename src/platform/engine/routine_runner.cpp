@@ -13,11 +13,16 @@ bool Ready(const WaitState& w, RoutinePhase phase, const Clock& c) {
     if (w.kind == Kind::EndOfFrame) return phase == RoutinePhase::EndOfFrame;
     if (phase != RoutinePhase::Update || c.frameCount <= w.sinceFrame) return false;
     switch (w.kind) {
-        case Kind::NextFrame: return true;
-        case Kind::GameSeconds: return c.time + 1e-9 >= w.resumeAt;
-        case Kind::RealSeconds: return c.realTime + 1e-9 >= w.resumeAt;
-        case Kind::Until: return !w.until || w.until();
-        default: return false;
+        case Kind::NextFrame:
+            return true;
+        case Kind::GameSeconds:
+            return c.time + 1e-9 >= w.resumeAt;
+        case Kind::RealSeconds:
+            return c.realTime + 1e-9 >= w.resumeAt;
+        case Kind::Until:
+            return !w.until || w.until();
+        default:
+            return false;
     }
 }
 

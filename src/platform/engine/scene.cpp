@@ -95,7 +95,9 @@ void Scene::AddSystem(System* system) {
     if (std::find(_systems.begin(), _systems.end(), system) == _systems.end()) _systems.push_back(system);
 }
 
-void Scene::RemoveSystem(System* system) { std::erase(_systems, system); }
+void Scene::RemoveSystem(System* system) {
+    std::erase(_systems, system);
+}
 
 void Scene::ForEachSystem(const std::function<void(System&)>& call) {
     // A system may add another while it runs (a contact report that starts the first tween of the
@@ -105,7 +107,9 @@ void Scene::ForEachSystem(const std::function<void(System&)>& call) {
         if (std::find(_systems.begin(), _systems.end(), s) != _systems.end()) call(*s);
 }
 
-void Scene::RegisterComponent(Component* c) { _components.push_back(c); }
+void Scene::RegisterComponent(Component* c) {
+    _components.push_back(c);
+}
 
 void Scene::UnregisterComponent(Component* c) {
     auto it = std::find(_components.begin(), _components.end(), c);

@@ -15,7 +15,9 @@ Object* Scene::InstantiateJson(const nlohmann::ordered_json& doc, Object* parent
     return TemplateBuilder::Build(*this, doc, parent, source);
 }
 
-Object* Scene::Instantiate(Object& original, Object* parent) { return TemplateBuilder::Clone(*this, original, parent); }
+Object* Scene::Instantiate(Object& original, Object* parent) {
+    return TemplateBuilder::Clone(*this, original, parent);
+}
 
 bool Scene::LoadSceneFile(std::string_view resourcePath) {
     auto doc = Resources::LoadJson(resourcePath);

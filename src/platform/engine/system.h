@@ -10,11 +10,11 @@ class Scene;
 class System {
 public:
     virtual ~System() = default;
-    virtual void BeginFrame(Scene&) {}                 // before anything else: sample input
-    virtual void FixedStep(Scene&, float /*dt*/) {}    // after the FixedUpdate hooks of one step
-    virtual void LateFrame(Scene&) {}                  // after Update, routines and LateUpdate
-    virtual void Render(Scene&) {}                     // after the end-of-frame routines
-    virtual void EndFrame(Scene&) {}                   // after the deferred destroys
+    virtual void BeginFrame(Scene&) {}               // before anything else: sample input
+    virtual void FixedStep(Scene&, float /*dt*/) {}  // after the FixedUpdate hooks of one step
+    virtual void LateFrame(Scene&) {}                // after Update, routines and LateUpdate
+    virtual void Render(Scene&) {}                   // after the end-of-frame routines
+    virtual void EndFrame(Scene&) {}                 // after the deferred destroys
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ constexpr int MaxDepth = 64;    // objects inside objects, across templates: kee
 // What one Build shares across the template files it expands.
 struct Expansion {
     std::vector<std::string> including;  // the files being expanded, outermost first
-    int cycleAt = -1;  // index in `including` of a file found inside itself; -1 when none
+    int cycleAt = -1;                    // index in `including` of a file found inside itself; -1 when none
     bool Aborting() const { return cycleAt >= 0; }
 };
 
@@ -275,7 +275,8 @@ std::string SaveContext::PathOf(const Object* target) const {
     if (!target) return {};
     if (target == root) return ".";
     std::string path;
-    for (const Object* o = target; o && o != root; o = o->Parent()) path = path.empty() ? o->Name() : o->Name() + "/" + path;
+    for (const Object* o = target; o && o != root; o = o->Parent())
+        path = path.empty() ? o->Name() : o->Name() + "/" + path;
     return path;
 }
 
@@ -297,7 +298,8 @@ bool FieldCodec<Color>::Read(const Json& j, Color& v, LoadContext&) {
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
     v.a = 1;
-    return ReadFloat(j[0], v.r) && ReadFloat(j[1], v.g) && ReadFloat(j[2], v.b) && (j.size() == 3 || ReadFloat(j[3], v.a));
+    return ReadFloat(j[0], v.r) && ReadFloat(j[1], v.g) && ReadFloat(j[2], v.b) &&
+           (j.size() == 3 || ReadFloat(j[3], v.a));
 }
 
 Object* TemplateBuilder::Build(Scene& scene, const Json& doc, Object* parent, std::string_view source) {

@@ -13,9 +13,8 @@
 // template's children by name; an entry adds a new child only when it names its own "template"
 // or says "new": true. The rules for level designers are in TEMPLATES.md beside this file.
 
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "platform/engine/field_context.h"
 

@@ -26,7 +26,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                      // NOLINT
     Ref(T* p) : _cell(p ? static_cast<const Tracked*>(p)->Cell() : nullptr) {}  // NOLINT
 
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>

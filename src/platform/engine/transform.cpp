@@ -12,8 +12,8 @@ Affine2 Affine2::Trs(Vec2 t, float degrees, Vec2 s) {
 }
 
 Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine2 Affine2::Inverse() const {
@@ -60,7 +60,9 @@ void Transform::SetPosition(Vec3 world) {
 
 namespace {
 // A mirrored scale (one axis negative) turns every rotation below it the other way round.
-float MirrorSign(Vec3 s) { return s.x * s.y < 0 ? -1.0f : 1.0f; }
+float MirrorSign(Vec3 s) {
+    return s.x * s.y < 0 ? -1.0f : 1.0f;
+}
 }  // namespace
 
 float Transform::Rotation() const {
@@ -90,7 +92,9 @@ Vec3 Transform::LossyScale() const {
     return s;
 }
 
-Vec2 Transform::TransformDirection(Vec2 local) const { return mathf::Rotate(local, Rotation()); }
+Vec2 Transform::TransformDirection(Vec2 local) const {
+    return mathf::Rotate(local, Rotation());
+}
 
 void Transform::SetFacing(float sign) {
     float mag = std::fabs(_localScale.x);

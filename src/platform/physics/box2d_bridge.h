@@ -2,16 +2,20 @@
 // Private helpers between engine values and Box2D: vector conversion and the rigid pose of an
 // object (where its body sits), with mirrored transforms read as facing left.
 
-#include <cmath>
-
 #include <box2d/box2d.h>
+
+#include <cmath>
 
 #include "platform/engine/transform.h"
 
 namespace physics {
 
-inline b2Vec2 ToB2(engine::Vec2 v) { return {v.x, v.y}; }
-inline engine::Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(engine::Vec2 v) {
+    return {v.x, v.y};
+}
+inline engine::Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 struct Pose {
     engine::Vec2 position;
@@ -20,7 +24,9 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
-inline float Determinant(const engine::Affine2& m) { return m.a * m.d - m.b * m.c; }
+inline float Determinant(const engine::Affine2& m) {
+    return m.a * m.d - m.b * m.c;
+}
 
 // The rotation part of a world matrix. A mirrored matrix counts as a mirror in x, so an actor that
 // faces left keeps an upright body and only its shapes are mirrored.
@@ -28,7 +34,9 @@ inline Pose PoseOf(const engine::Affine2& m) {
     float angle = Determinant(m) < 0 ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
     return {{m.tx, m.ty}, angle};
 }
-inline Pose PoseOf(const engine::Transform& t) { return PoseOf(t.WorldMatrix()); }
+inline Pose PoseOf(const engine::Transform& t) {
+    return PoseOf(t.WorldMatrix());
+}
 
 inline engine::Affine2 FrameOf(const Pose& p) {
     return engine::Affine2::Trs(p.position, p.angle * engine::Rad2Deg, {1, 1});

@@ -1,8 +1,8 @@
 #include "platform/physics/collider2d.h"
 
-#include <cmath>
-
 #include <box2d/b2_distance.h>
+
+#include <cmath>
 
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
@@ -25,7 +25,6 @@ bool Near(const engine::Affine2& x, const engine::Affine2& y) {
            std::fabs(x.c - y.c) < MatrixTolerance && std::fabs(x.d - y.d) < MatrixTolerance &&
            std::fabs(x.tx - y.tx) < MatrixTolerance && std::fabs(x.ty - y.ty) < MatrixTolerance;
 }
-
 
 // Shapes placed by the object's current transform rather than the body's last pose.
 b2Transform CurrentTransform(const engine::Object& owner) {

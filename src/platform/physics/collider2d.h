@@ -94,7 +94,7 @@ private:
     int _layer = 0;
     bool _loggedEmpty = false;
     bool _loggedFar = false;  // the "too far to turn" line was written
-    bool _wanted = false;  // enabled: it belongs in the world
+    bool _wanted = false;     // enabled: it belongs in the world
 };
 
 }  // namespace physics

@@ -2,10 +2,10 @@
 // Private: turns collider outlines (already in body space) into Box2D shapes, checking them first
 // so Box2D's own asserts never see degenerate input.
 
+#include <box2d/box2d.h>
+
 #include <memory>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "platform/engine/transform.h"
 #include "platform/physics/convex_decomposition.h"

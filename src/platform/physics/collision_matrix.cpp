@@ -1,8 +1,7 @@
 #include "platform/physics/collision_matrix.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/engine/layers.h"
 #include "platform/engine/log.h"
@@ -11,7 +10,9 @@ namespace physics {
 
 namespace {
 
-bool Valid(int layer) { return layer >= 0 && layer < CollisionMatrix::Count; }
+bool Valid(int layer) {
+    return layer >= 0 && layer < CollisionMatrix::Count;
+}
 
 int LayerOf(const nlohmann::ordered_json& j) {
     if (j.is_number_integer()) {

@@ -3,9 +3,8 @@
 // category bits (the object's layer) and mask bits (the layers it collides with).
 
 #include <array>
-#include <string_view>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string_view>
 
 namespace physics {
 

@@ -13,7 +13,9 @@ namespace physics {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 template <class Fn>
 void Deliver(engine::Object& object, Fn&& fn) {
@@ -208,9 +210,12 @@ void ContactTracker::Report(Pair& p, Kind kind, const Data& data, const Collider
         if (p.trigger) {
             Deliver(own.GetObject(), [&](ContactReceiver& r) {
                 if (!refA || !refB) return;
-                if (kind == Kind::Enter) r.OnTriggerEnter2D(other);
-                else if (kind == Kind::Stay) r.OnTriggerStay2D(other);
-                else r.OnTriggerExit2D(other);
+                if (kind == Kind::Enter)
+                    r.OnTriggerEnter2D(other);
+                else if (kind == Kind::Stay)
+                    r.OnTriggerStay2D(other);
+                else
+                    r.OnTriggerExit2D(other);
             });
             return;
         }
@@ -221,9 +226,12 @@ void ContactTracker::Report(Pair& p, Kind kind, const Data& data, const Collider
         Collision2D collision = MakeCollision(own, other, towardsOwn, data.points, data.separations, ownV, otherV);
         auto send = [&](ContactReceiver& r) {
             if (!refA || !refB) return;
-            if (kind == Kind::Enter) r.OnCollisionEnter2D(collision);
-            else if (kind == Kind::Stay) r.OnCollisionStay2D(collision);
-            else r.OnCollisionExit2D(collision);
+            if (kind == Kind::Enter)
+                r.OnCollisionEnter2D(collision);
+            else if (kind == Kind::Stay)
+                r.OnCollisionStay2D(collision);
+            else
+                r.OnCollisionExit2D(collision);
         };
         engine::Ref<engine::Object> ownObject = &own.GetObject();
         Rigidbody2D* rb = collision.ownRigidbody;
@@ -251,7 +259,8 @@ bool ContactTracker::IsTouching(const Collider2D* a, const Collider2D* b) const 
 }
 
 int ContactTracker::TouchingCount() const {
-    return static_cast<int>(std::count_if(_pairs.begin(), _pairs.end(), [](auto& p) { return !p->dead && p->reported; }));
+    return static_cast<int>(
+        std::count_if(_pairs.begin(), _pairs.end(), [](auto& p) { return !p->dead && p->reported; }));
 }
 
 void ContactTracker::Clear() {

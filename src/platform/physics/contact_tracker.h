@@ -4,11 +4,11 @@
 // delivered from inside a Box2D callback. Also the world's contact filter (the 32-layer matrix;
 // Box2D's own filter bits are only 16 wide).
 
+#include <box2d/box2d.h>
+
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "platform/engine/tracked.h"
 #include "platform/physics/physics_types.h"

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float AreaEpsilon = 1e-6f;
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return Vec2::Cross(a - o, b - o); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return Vec2::Cross(a - o, b - o);
+}
 
 // Drops repeated and collinear corners so every remaining corner turns.
 Polygon2D Clean(const Polygon2D& in, float weld) {

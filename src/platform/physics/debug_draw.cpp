@@ -1,9 +1,9 @@
 // The b2Draw adapter behind PhysicsWorld::DrawDebug.
 #include "platform/physics/debug_draw.h"
 
-#include <vector>
-
 #include <box2d/box2d.h>
+
+#include <vector>
 
 #include "platform/physics/box2d_bridge.h"
 #include "platform/physics/physics_world.h"
@@ -12,7 +12,9 @@ namespace physics {
 
 namespace {
 
-engine::Color ToColor(const b2Color& c) { return {c.r, c.g, c.b, c.a}; }
+engine::Color ToColor(const b2Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 class Adapter : public b2Draw {
 public:

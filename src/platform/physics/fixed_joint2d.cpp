@@ -1,8 +1,8 @@
 #include "platform/physics/fixed_joint2d.h"
 
-#include <algorithm>
-
 #include <box2d/box2d.h>
+
+#include <algorithm>
 
 #include "platform/physics/box2d_bridge.h"
 

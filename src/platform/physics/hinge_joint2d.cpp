@@ -1,8 +1,8 @@
 #include "platform/physics/hinge_joint2d.h"
 
-#include <algorithm>
-
 #include <box2d/box2d.h>
+
+#include <algorithm>
 
 #include "platform/physics/box2d_bridge.h"
 
@@ -36,7 +36,9 @@ b2Joint* HingeJoint2D::Make(b2World& world, b2Body* own, b2Body* other) {
     return world.CreateJoint(&def);
 }
 
-static b2RevoluteJoint* Revolute(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j); }
+static b2RevoluteJoint* Revolute(b2Joint* j) {
+    return static_cast<b2RevoluteJoint*>(j);
+}
 
 void HingeJoint2D::SetUseLimits(bool use) {
     _useLimits = use;
@@ -64,7 +66,11 @@ void HingeJoint2D::SetMaxMotorTorque(float torque) {
     if (B2Joint()) Revolute(B2Joint())->SetMaxMotorTorque(_maxMotorTorque);
 }
 
-float HingeJoint2D::JointAngle() const { return B2Joint() ? Revolute(B2Joint())->GetJointAngle() * Rad2Deg : 0; }
-float HingeJoint2D::JointSpeed() const { return B2Joint() ? Revolute(B2Joint())->GetJointSpeed() * Rad2Deg : 0; }
+float HingeJoint2D::JointAngle() const {
+    return B2Joint() ? Revolute(B2Joint())->GetJointAngle() * Rad2Deg : 0;
+}
+float HingeJoint2D::JointSpeed() const {
+    return B2Joint() ? Revolute(B2Joint())->GetJointSpeed() * Rad2Deg : 0;
+}
 
 }  // namespace physics

@@ -1,12 +1,11 @@
 #include "platform/physics/joint2d.h"
 
-#include "platform/physics/box2d_bridge.h"
-
 #include <box2d/box2d.h>
 
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"
+#include "platform/physics/box2d_bridge.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -14,14 +13,18 @@ namespace physics {
 
 Joint2D::~Joint2D() = default;
 
-void Joint2D::Fields(engine::FieldList<Joint2D>& f) { f.Add("enableCollision", &Joint2D::_enableCollision); }
+void Joint2D::Fields(engine::FieldList<Joint2D>& f) {
+    f.Add("enableCollision", &Joint2D::_enableCollision);
+}
 
 std::string Joint2D::Describe() const {
     std::string type = TypeName();
     return (type.empty() ? std::string("joint") : type) + " on " + GetObject().Name();
 }
 
-Rigidbody2D* Joint2D::AttachedRigidbody() const { return GetObject().GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::AttachedRigidbody() const {
+    return GetObject().GetComponent<Rigidbody2D>();
+}
 
 void Joint2D::SetEnableCollision(bool enable) {
     _enableCollision = enable;

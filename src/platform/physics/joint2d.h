@@ -51,8 +51,15 @@ private:
     void Create();
     void CreateIfPending();
     void Destroy();
-    void JointGone() { _joint = nullptr; _pending = false; }
-    void Forget() { _joint = nullptr; _pending = false; _world = nullptr; }
+    void JointGone() {
+        _joint = nullptr;
+        _pending = false;
+    }
+    void Forget() {
+        _joint = nullptr;
+        _pending = false;
+        _world = nullptr;
+    }
 
     bool _enableCollision = false;
     PhysicsWorld* _world = nullptr;

@@ -10,7 +10,9 @@ namespace physics {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 struct Candidates : b2QueryCallback {
     std::vector<b2Fixture*> found;
@@ -19,7 +21,6 @@ struct Candidates : b2QueryCallback {
         return true;
     }
 };
-
 
 }  // namespace
 
@@ -41,7 +42,8 @@ void ContactTracker::FindKinematicContacts(b2World& world, const std::vector<Rig
                 for (b2Fixture* g : query.found) {
                     b2Body* other = g->GetBody();
                     if (other == body || other->GetType() == b2_dynamicBody) continue;
-                    if (other->GetType() == b2_kinematicBody && order.count(other) && order[other] < order[body]) continue;
+                    if (other->GetType() == b2_kinematicBody && order.count(other) && order[other] < order[body])
+                        continue;
                     Collider2D* them = ColliderOf(g);
                     if (!them || them == own || !ShouldCollide(*own, *them)) continue;
                     bool trigger = f->IsSensor() || g->IsSensor();

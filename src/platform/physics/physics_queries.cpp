@@ -11,7 +11,9 @@ namespace physics {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 template <class Accept>
 struct RayCollector : b2RayCastCallback {
@@ -35,8 +37,7 @@ struct RayCollector : b2RayCastCallback {
     }
 };
 
-RaycastHit2D MakeHit(b2Fixture* f, const b2RayCastOutput& out, b2Vec2 p1, b2Vec2 p2, float length,
-                     float requested) {
+RaycastHit2D MakeHit(b2Fixture* f, const b2RayCastOutput& out, b2Vec2 p1, b2Vec2 p2, float length, float requested) {
     RaycastHit2D hit;
     hit.point = FromB2(p1 + out.fraction * (p2 - p1));
     hit.normal = FromB2(out.normal);
@@ -49,9 +50,13 @@ RaycastHit2D MakeHit(b2Fixture* f, const b2RayCastOutput& out, b2Vec2 p1, b2Vec2
 
 // Box2D asserts on a ray without length; far from the origin a short ray rounds to one, and an
 // infinite or NaN end makes no ray at all. Such a ray hits nothing.
-bool UsableRay(b2Vec2 p1, b2Vec2 p2) { return p1.IsValid() && p2.IsValid() && (p2 - p1).LengthSquared() > 0; }
+bool UsableRay(b2Vec2 p1, b2Vec2 p2) {
+    return p1.IsValid() && p2.IsValid() && (p2 - p1).LengthSquared() > 0;
+}
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 struct AabbCollector : b2QueryCallback {
     std::vector<b2Fixture*> found;

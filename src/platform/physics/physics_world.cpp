@@ -1,13 +1,13 @@
 #include "platform/physics/physics_world.h"
 
-#include <algorithm>
-
 #include <box2d/box2d.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/data_file.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
-#include "platform/engine/data_file.h"
 #include "platform/physics/box2d_bridge.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/contact_tracker.h"
@@ -82,7 +82,9 @@ void PhysicsWorld::AttachExisting() {
     }
 }
 
-Vec2 PhysicsWorld::Gravity() const { return FromB2(_world->GetGravity()); }
+Vec2 PhysicsWorld::Gravity() const {
+    return FromB2(_world->GetGravity());
+}
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
     _world->SetGravity(ToB2(gravity));
@@ -160,12 +162,24 @@ bool PhysicsWorld::LoadSettingsFile(const std::filesystem::path& file) {
     return LoadSettings(doc, file.filename().string());
 }
 
-void PhysicsWorld::Register(Rigidbody2D* rb) { _bodies.push_back(rb); }
-void PhysicsWorld::Unregister(Rigidbody2D* rb) { Erase(_bodies, rb); }
-void PhysicsWorld::Register(Collider2D* c) { _colliders.push_back(c); }
-void PhysicsWorld::Unregister(Collider2D* c) { Erase(_colliders, c); }
-void PhysicsWorld::Register(Joint2D* j) { _joints.push_back(j); }
-void PhysicsWorld::Unregister(Joint2D* j) { Erase(_joints, j); }
+void PhysicsWorld::Register(Rigidbody2D* rb) {
+    _bodies.push_back(rb);
+}
+void PhysicsWorld::Unregister(Rigidbody2D* rb) {
+    Erase(_bodies, rb);
+}
+void PhysicsWorld::Register(Collider2D* c) {
+    _colliders.push_back(c);
+}
+void PhysicsWorld::Unregister(Collider2D* c) {
+    Erase(_colliders, c);
+}
+void PhysicsWorld::Register(Joint2D* j) {
+    _joints.push_back(j);
+}
+void PhysicsWorld::Unregister(Joint2D* j) {
+    Erase(_joints, j);
+}
 
 b2Body* PhysicsWorld::GroundBody() {
     if (!_ground) {
@@ -193,7 +207,11 @@ void PhysicsWorld::FixedStep(engine::Scene&, float dt) {
     _tracker->AfterStep(*_world, _bodies);
 }
 
-int PhysicsWorld::BodyCount() const { return _world->GetBodyCount(); }
-int PhysicsWorld::ContactPairCount() const { return _tracker->TouchingCount(); }
+int PhysicsWorld::BodyCount() const {
+    return _world->GetBodyCount();
+}
+int PhysicsWorld::ContactPairCount() const {
+    return _tracker->TouchingCount();
+}
 
 }  // namespace physics

@@ -15,7 +15,9 @@
 
 namespace physics {
 
-engine::Object& Collision2D::GameObject() const { return collider->GetObject(); }
+engine::Object& Collision2D::GameObject() const {
+    return collider->GetObject();
+}
 
 void RegisterComponents() {
     auto& r = engine::Registry::Instance();

@@ -10,16 +10,19 @@
 
 namespace physics {
 
-using engine::Rad2Deg;
 using engine::Deg2Rad;
+using engine::Rad2Deg;
 
 namespace {
 
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -81,7 +84,9 @@ void Rigidbody2D::OnEnable() {
     AdoptColliders();
 }
 
-void Rigidbody2D::OnDisable() { ApplyEnabled(); }
+void Rigidbody2D::OnDisable() {
+    ApplyEnabled();
+}
 
 void Rigidbody2D::OnDestroy() {
     _destroying = true;
@@ -172,7 +177,8 @@ void Rigidbody2D::BeforeStep(float dt) {
     if ((_hasMovePosition || _hasMoveRotation) && _body->GetType() != b2_staticBody && dt > 0) {
         _savedVelocity = FromB2(_body->GetLinearVelocity());
         _savedAngularVelocity = _body->GetAngularVelocity();
-        if (_hasMovePosition) _body->SetLinearVelocity(physics::ToB2((_movePosition - FromB2(_body->GetPosition())) / dt));
+        if (_hasMovePosition)
+            _body->SetLinearVelocity(physics::ToB2((_movePosition - FromB2(_body->GetPosition())) / dt));
         if (_hasMoveRotation) {
             float delta = std::remainder(_moveRotation * Deg2Rad - _body->GetAngle(), 2.0f * b2_pi);
             _body->SetAngularVelocity(delta / dt);
@@ -251,7 +257,9 @@ void Rigidbody2D::SetBullet(bool bullet) {
     if (_body) _body->SetBullet(bullet);
 }
 
-Vec2 Rigidbody2D::Velocity() const { return _body ? FromB2(_body->GetLinearVelocity()) : _velocity; }
+Vec2 Rigidbody2D::Velocity() const {
+    return _body ? FromB2(_body->GetLinearVelocity()) : _velocity;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     _velocity = velocity;
@@ -271,7 +279,9 @@ Vec2 Rigidbody2D::Position() const {
     return _body ? FromB2(_body->GetPosition()) : GetTransform().Position().XY();
 }
 
-float Rigidbody2D::Rotation() const { return _body ? _body->GetAngle() * Rad2Deg : GetTransform().Rotation(); }
+float Rigidbody2D::Rotation() const {
+    return _body ? _body->GetAngle() * Rad2Deg : GetTransform().Rotation();
+}
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (mode == ForceMode2D::Impulse) {
@@ -312,7 +322,9 @@ void Rigidbody2D::MoveRotation(float degrees) {
     _hasMoveRotation = true;
 }
 
-bool Rigidbody2D::IsAwake() const { return _body && _body->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return _body && _body->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (_body) _body->SetAwake(true);

@@ -23,7 +23,9 @@ public:
     RigidbodyType2D BodyType() const { return _bodyType; }
     void SetBodyType(RigidbodyType2D type);
     bool IsKinematic() const { return _bodyType == RigidbodyType2D::Kinematic; }
-    void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void SetIsKinematic(bool kinematic) {
+        SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
     // Off: the body takes part in nothing (no motion, contacts or queries) but keeps its state.
     bool Simulated() const { return _simulated; }
     void SetSimulated(bool simulated);

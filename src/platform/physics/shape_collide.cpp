@@ -13,9 +13,12 @@ const b2Shape* AsPrimitive(const b2Shape* s, int child, b2EdgeShape& edge) {
 
 int Rank(b2Shape::Type t) {
     switch (t) {
-        case b2Shape::e_edge: return 0;
-        case b2Shape::e_polygon: return 1;
-        default: return 2;  // circle
+        case b2Shape::e_edge:
+            return 0;
+        case b2Shape::e_polygon:
+            return 1;
+        default:
+            return 2;  // circle
     }
 }
 

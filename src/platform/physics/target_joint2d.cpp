@@ -1,8 +1,8 @@
 #include "platform/physics/target_joint2d.h"
 
-#include <algorithm>
-
 #include <box2d/box2d.h>
+
+#include <algorithm>
 
 #include "platform/physics/box2d_bridge.h"
 
@@ -38,8 +38,8 @@ void TargetJoint2D::ApplySpring() {
     auto* joint = static_cast<b2MouseJoint*>(B2Joint());
     if (!joint) return;
     float stiffness = 0, damping = 0;
-    b2LinearStiffness(stiffness, damping, std::max(0.0f, _frequency), std::max(0.0f, _dampingRatio),
-                      joint->GetBodyA(), joint->GetBodyB());
+    b2LinearStiffness(stiffness, damping, std::max(0.0f, _frequency), std::max(0.0f, _dampingRatio), joint->GetBodyA(),
+                      joint->GetBodyB());
     joint->SetStiffness(stiffness);
     joint->SetDamping(damping);
 }

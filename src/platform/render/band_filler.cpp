@@ -12,7 +12,9 @@ constexpr int MinRectWidth = 4;
 
 // What SDL's software renderer does to a vertex coordinate (it truncates, it does not round);
 // clamped so that far-off shapes cannot overflow.
-int Snap(float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); }
+int Snap(float v) {
+    return static_cast<int>(std::clamp(v, -1e6f, 1e6f));
+}
 }  // namespace
 
 bool BandFiller::SplitAtLevels(const std::vector<Vec2>& loop, const std::vector<Vec2>& companion, size_t maxPoints) {
@@ -62,9 +64,8 @@ void BandFiller::Fill(Mesh& mesh, int base, const Paint& paint, const Rect& clip
         const int slab = static_cast<int>(std::lower_bound(_levels.begin(), _levels.end(), topY) - _levels.begin());
         _edges.push_back({slab, a.x + b.x, top, bottom});
     }
-    std::sort(_edges.begin(), _edges.end(), [](const Edge& p, const Edge& q) {
-        return p.slab != q.slab ? p.slab < q.slab : p.midX < q.midX;
-    });
+    std::sort(_edges.begin(), _edges.end(),
+              [](const Edge& p, const Edge& q) { return p.slab != q.slab ? p.slab < q.slab : p.midX < q.midX; });
     // Every slab is crossed an even number of times by a closed loop: inside lies between pairs.
     for (size_t e = 0; e + 1 < _edges.size(); e += 2) {
         if (_edges[e].slab != _edges[e + 1].slab) {

@@ -33,7 +33,9 @@ ScreenTransform Camera2D::WorldToScreenTransform() const {
             0.5f * static_cast<float>(_targetHeight) + _position.y * ppu};
 }
 
-engine::Vec2 Camera2D::WorldToScreen(engine::Vec2 world) const { return WorldToScreenTransform().Apply(world); }
+engine::Vec2 Camera2D::WorldToScreen(engine::Vec2 world) const {
+    return WorldToScreenTransform().Apply(world);
+}
 
 engine::Vec2 Camera2D::ScreenToWorld(engine::Vec2 screen) const {
     float ppu = PixelsPerUnit();

@@ -7,7 +7,9 @@
 
 namespace render {
 namespace {
-void SetParams(DrawCommand& c, std::initializer_list<float> values) { std::copy(values.begin(), values.end(), c.f); }
+void SetParams(DrawCommand& c, std::initializer_list<float> values) {
+    std::copy(values.begin(), values.end(), c.f);
+}
 }  // namespace
 
 DrawCommand& DrawList::Add(ShapeKind kind, DrawKey key) {

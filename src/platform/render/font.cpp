@@ -15,7 +15,9 @@ uint32_t NextFontId() {
 }
 }  // namespace
 
-Font::~Font() { Close(); }
+Font::~Font() {
+    Close();
+}
 
 Font::Font(Font&& other) noexcept
     : _path(std::move(other._path)), _data(std::move(other._data)), _faces(std::move(other._faces)), _id(other._id) {

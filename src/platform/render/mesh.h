@@ -12,7 +12,9 @@
 namespace render {
 
 SDL_Color ToSdlColor(const engine::Color& c);
-inline SDL_Color WithAlpha(SDL_Color c, Uint8 a) { return {c.r, c.g, c.b, a}; }
+inline SDL_Color WithAlpha(SDL_Color c, Uint8 a) {
+    return {c.r, c.g, c.b, a};
+}
 
 class Mesh {
 public:

@@ -23,7 +23,9 @@ void AppendBytes(void* context, void* data, int size) {
     out->insert(out->end(), bytes, bytes + size);
 }
 
-std::string Reason() { return std::strerror(errno); }
+std::string Reason() {
+    return std::strerror(errno);
+}
 
 // Only a missing path or a regular file may be replaced: renaming onto a link, a FIFO or a device
 // node would swap that node for our file (and "write" to /dev/full would look like a success).

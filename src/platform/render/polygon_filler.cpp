@@ -15,9 +15,13 @@ constexpr float MiterLimit = 4.0f;  // sharper corners get a shorter feather rat
 constexpr float MinBandedArea = 2500.0f;
 
 // A zigzag outline adds a point per level per edge; past this, ear clipping is the cheaper cut.
-size_t MaxBandPoints(size_t points) { return std::max<size_t>(4096, 16 * points); }
+size_t MaxBandPoints(size_t points) {
+    return std::max<size_t>(4096, 16 * points);
+}
 
-Vec2 Perp(Vec2 v) { return {-v.y, v.x}; }
+Vec2 Perp(Vec2 v) {
+    return {-v.y, v.x};
+}
 
 bool IsConvex(const std::vector<Vec2>& p, float winding) {
     size_t n = p.size();
@@ -112,8 +116,7 @@ void PolygonFiller::AddConcave(Mesh& mesh, int base, const std::vector<Vec2>& p)
     }
 }
 
-void PolygonFiller::Fill(Mesh& mesh, std::span<const Vec2> loop, const Paint& paint, bool antialias,
-                         const Rect& clip) {
+void PolygonFiller::Fill(Mesh& mesh, std::span<const Vec2> loop, const Paint& paint, bool antialias, const Rect& clip) {
     if (!CollectPoints(loop)) return;
     float twiceArea = 0;
     for (size_t i = 0, j = _points.size() - 1; i < _points.size(); j = i++)

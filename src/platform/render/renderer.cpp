@@ -12,7 +12,9 @@ namespace render {
 namespace {
 constexpr int MaxTargetSize = 16384;
 
-std::string SdlError() { return SDL_GetError(); }
+std::string SdlError() {
+    return SDL_GetError();
+}
 
 bool HeadlessVideoDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -171,7 +173,9 @@ void Renderer::Present() {
     _texts.EndFrame();
 }
 
-RgbaImage Renderer::CaptureRgba() const { return CaptureRgba(SDL_Rect{0, 0, Width(), Height()}); }
+RgbaImage Renderer::CaptureRgba() const {
+    return CaptureRgba(SDL_Rect{0, 0, Width(), Height()});
+}
 
 RgbaImage Renderer::CaptureRgba(const SDL_Rect& area) const {
     RgbaImage image;

@@ -139,7 +139,8 @@ void SceneRenderer::Walk(const engine::Object& object, const Canvas* canvas, flo
             const engine::Vec2 a = m.Apply({-0.5f * video.size.x, 0.5f * video.size.y});
             const engine::Vec2 b = m.Apply({0.5f * video.size.x, -0.5f * video.size.y});
             const Rect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-            if (rect.width >= 1 && rect.height >= 1) _list.Image(texture, rect, video.color, DrawKey::Screen(SortingLayers::UI, video.order));
+            if (rect.width >= 1 && rect.height >= 1)
+                _list.Image(texture, rect, video.color, DrawKey::Screen(SortingLayers::UI, video.order));
         } else if (type == typeid(gui::Text) && canvas) {
             const auto& text = static_cast<const gui::Text&>(*c);
             const Font* font = text.text.empty() ? nullptr : UiFont();
@@ -211,11 +212,13 @@ void SceneRenderer::DrawPicture(const gui::Picture& picture, const engine::Objec
     const DrawKey key = DrawKey::Screen(SortingLayers::UI, picture.order);
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
-            const uint8_t* p = &picture.rgb[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 3];
+            const uint8_t* p =
+                &picture
+                     .rgb[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 3];
             const engine::Color col{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, alpha};
             // A hair wider than the cell, so no seam shows between neighbours.
-            _list.Rectangle({centre.x - 0.5f * w + static_cast<float>(x) * cw, centre.y - 0.5f * h + static_cast<float>(y) * ch,
-                             cw + 0.5f, ch + 0.5f},
+            _list.Rectangle({centre.x - 0.5f * w + static_cast<float>(x) * cw,
+                             centre.y - 0.5f * h + static_cast<float>(y) * ch, cw + 0.5f, ch + 0.5f},
                             ShapeStyle(col), key);
         }
 }

@@ -25,7 +25,9 @@ bool Bounds(const std::vector<Vec2>& points, Rect& out) {
     return std::isfinite(minX + minY + maxX + maxY);
 }
 
-float Radians(float degrees) { return degrees * engine::Deg2Rad; }
+float Radians(float degrees) {
+    return degrees * engine::Deg2Rad;
+}
 }  // namespace
 
 void ShapeBuilder::Build(const DrawCommand& c, std::span<const Vec2> points, const ScreenTransform& xf,
@@ -34,46 +36,47 @@ void ShapeBuilder::Build(const DrawCommand& c, std::span<const Vec2> points, con
     const float* f = c.f;
     _loop.clear();
     switch (c.kind) {
-    case ShapeKind::Polygon:
-    case ShapeKind::Polyline:
-        for (Vec2 p : points) _loop.push_back(xf.Apply(p));
-        break;
-    case ShapeKind::Rectangle:
-    case ShapeKind::RoundedRect: {
-        Rect r = Rect::FromCorners(xf.Apply({f[0], f[1]}), xf.Apply({f[0] + f[2], f[1] + f[3]}));
-        AppendRoundedRect(_loop, r, c.kind == ShapeKind::RoundedRect ? f[4] * scale : 0.0f);
-        break;
-    }
-    case ShapeKind::Ellipse: {
-        Vec2 center = xf.Apply({f[0], f[1]});
-        float rx = f[2] * scale, ry = f[3] * scale;
-        if (!(rx > 0 && ry > 0)) return;
-        if (!Rect{center.x - rx, center.y - ry, 2 * rx, 2 * ry}.Overlaps(
-                view.Expanded(c.style.outlineWidth * scale + 1)))
-            return;
-        AppendEllipseArc(_loop, center, rx, ry, 0, 2 * Pi, false);
-        break;
-    }
-    case ShapeKind::Pie:
-    case ShapeKind::Arc: {
-        Vec2 center = xf.Apply({f[0], f[1]});
-        float r = f[2] * scale;
-        float sweep = std::clamp(Radians(f[4] - f[3]), -2 * Pi, 2 * Pi);
-        if (!(r > 0) || sweep == 0) return;
-        bool fullPie = c.kind == ShapeKind::Pie && std::fabs(sweep) >= 2 * Pi;
-        if (c.kind == ShapeKind::Pie && !fullPie) _loop.push_back(center);
-        float sign = xf.AngleSign();
-        AppendEllipseArc(_loop, center, r, r, sign * Radians(f[3]), sign * sweep, !fullPie);
-        break;
-    }
-    case ShapeKind::Capsule: {
-        float r = f[4] * scale;
-        if (!(r > 0)) return;
-        AppendCapsule(_loop, xf.Apply({f[0], f[1]}), xf.Apply({f[2], f[3]}), r);
-        break;
-    }
-    case ShapeKind::Text:
-    case ShapeKind::Image: return;  // textured: the draw list hands those to the renderer itself
+        case ShapeKind::Polygon:
+        case ShapeKind::Polyline:
+            for (Vec2 p : points) _loop.push_back(xf.Apply(p));
+            break;
+        case ShapeKind::Rectangle:
+        case ShapeKind::RoundedRect: {
+            Rect r = Rect::FromCorners(xf.Apply({f[0], f[1]}), xf.Apply({f[0] + f[2], f[1] + f[3]}));
+            AppendRoundedRect(_loop, r, c.kind == ShapeKind::RoundedRect ? f[4] * scale : 0.0f);
+            break;
+        }
+        case ShapeKind::Ellipse: {
+            Vec2 center = xf.Apply({f[0], f[1]});
+            float rx = f[2] * scale, ry = f[3] * scale;
+            if (!(rx > 0 && ry > 0)) return;
+            if (!Rect{center.x - rx, center.y - ry, 2 * rx, 2 * ry}.Overlaps(
+                    view.Expanded(c.style.outlineWidth * scale + 1)))
+                return;
+            AppendEllipseArc(_loop, center, rx, ry, 0, 2 * Pi, false);
+            break;
+        }
+        case ShapeKind::Pie:
+        case ShapeKind::Arc: {
+            Vec2 center = xf.Apply({f[0], f[1]});
+            float r = f[2] * scale;
+            float sweep = std::clamp(Radians(f[4] - f[3]), -2 * Pi, 2 * Pi);
+            if (!(r > 0) || sweep == 0) return;
+            bool fullPie = c.kind == ShapeKind::Pie && std::fabs(sweep) >= 2 * Pi;
+            if (c.kind == ShapeKind::Pie && !fullPie) _loop.push_back(center);
+            float sign = xf.AngleSign();
+            AppendEllipseArc(_loop, center, r, r, sign * Radians(f[3]), sign * sweep, !fullPie);
+            break;
+        }
+        case ShapeKind::Capsule: {
+            float r = f[4] * scale;
+            if (!(r > 0)) return;
+            AppendCapsule(_loop, xf.Apply({f[0], f[1]}), xf.Apply({f[2], f[3]}), r);
+            break;
+        }
+        case ShapeKind::Text:
+        case ShapeKind::Image:
+            return;  // textured: the draw list hands those to the renderer itself
     }
     if (c.kind == ShapeKind::Polyline || c.kind == ShapeKind::Arc)
         StrokeLoop(c.line, scale, view, antialias, mesh);

@@ -9,7 +9,9 @@ namespace render {
 namespace {
 using engine::Vec2;
 
-Vec2 Perp(Vec2 v) { return {-v.y, v.x}; }
+Vec2 Perp(Vec2 v) {
+    return {-v.y, v.x};
+}
 Vec2 Rotate(Vec2 v, float a) {
     float c = std::cos(a), s = std::sin(a);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -18,7 +20,9 @@ SDL_Color Mix(SDL_Color a, SDL_Color b, float t) {
     auto ch = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
     return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
 }
-SDL_Color ScaleAlpha(SDL_Color c, float s) { return WithAlpha(c, static_cast<Uint8>(std::lround(c.a * s))); }
+SDL_Color ScaleAlpha(SDL_Color c, float s) {
+    return WithAlpha(c, static_cast<Uint8>(std::lround(c.a * s)));
+}
 }  // namespace
 
 int Stroker::Emit(Mesh& mesh, Vec2 center, Vec2 dir, SDL_Color c, std::vector<Edge>* side) {

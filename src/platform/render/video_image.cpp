@@ -60,8 +60,8 @@ SDL_Texture* VideoTextures::For(const VideoImage& image, Renderer& renderer) {
         }
         if (!e.texture || e.width != f.width || e.height != f.height) {
             if (e.texture) SDL_DestroyTexture(e.texture);
-            e.texture = SDL_CreateTexture(renderer.Sdl(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, f.width,
-                                          f.height);
+            e.texture = SDL_CreateTexture(renderer.Sdl(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                          f.width, f.height);
             e.width = f.width;
             e.height = f.height;
             if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);

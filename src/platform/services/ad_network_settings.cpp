@@ -1,9 +1,8 @@
 #include "platform/services/ad_network_settings.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/engine/log.h"
 
@@ -20,7 +19,8 @@ struct Reader {
         if (!obj.contains(key)) return;
         const Json& v = obj[key];
         if (!v.is_number() || v.get<double>() < lo || v.get<double>() > hi) {
-            Error(std::string("'") + key + "' must be a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+            Error(std::string("'") + key + "' must be a number from " + std::to_string(lo) + " to " +
+                  std::to_string(hi));
             return;
         }
         out = v.get<double>();
@@ -30,7 +30,8 @@ struct Reader {
         if (!obj.contains(key)) return;
         const Json& v = obj[key];
         if (!v.is_number_integer() || v.get<int64_t>() < lo || v.get<int64_t>() > hi) {
-            Error(std::string("'") + key + "' must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+            Error(std::string("'") + key + "' must be a whole number from " + std::to_string(lo) + " to " +
+                  std::to_string(hi));
             return;
         }
         out = static_cast<I>(v.get<int64_t>());
@@ -84,7 +85,8 @@ struct Reader {
                     }
                     bool ready = true;
                     Bool(e, "ready", ready);
-                    n.adapters.push_back({e["name"].get<std::string>(), ready ? AdapterState::Ready : AdapterState::NotReady});
+                    n.adapters.push_back(
+                        {e["name"].get<std::string>(), ready ? AdapterState::Ready : AdapterState::NotReady});
                 }
             }
         }
@@ -99,10 +101,14 @@ struct Reader {
 
 const FormatSettings& NetworkSettings::Format(AdFormat f) const {
     switch (f) {
-        case AdFormat::AppOpen: return appOpen;
-        case AdFormat::Banner: return banner;
-        case AdFormat::Interstitial: return interstitial;
-        case AdFormat::Rewarded: return rewarded;
+        case AdFormat::AppOpen:
+            return appOpen;
+        case AdFormat::Banner:
+            return banner;
+        case AdFormat::Interstitial:
+            return interstitial;
+        case AdFormat::Rewarded:
+            return rewarded;
     }
     return interstitial;
 }

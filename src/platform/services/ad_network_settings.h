@@ -14,10 +14,10 @@
 namespace services {
 
 struct FormatSettings {
-    double fill = 1.0;         // share of loads that return an ad, 0..1
-    int failFirst = 0;         // the first N loads fail whatever the fill
-    int64_t paidMicros = 1000; // value of one paid impression
-    float adSeconds = 5;       // the countdown of a full-screen ad
+    double fill = 1.0;          // share of loads that return an ad, 0..1
+    int failFirst = 0;          // the first N loads fail whatever the fill
+    int64_t paidMicros = 1000;  // value of one paid impression
+    float adSeconds = 5;        // the countdown of a full-screen ad
 };
 
 struct NetworkSettings {

@@ -13,7 +13,7 @@ struct AdShowing {
     FullScreenKind kind = FullScreenKind::Interstitial;
     std::string network;  // shown on the placeholder
     std::string unitId;
-    float seconds = 5;    // the countdown
+    float seconds = 5;  // the countdown
 };
 
 class AdPresenter {

@@ -1,7 +1,6 @@
 #include "platform/services/analytics.h"
 
 #include <chrono>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
@@ -14,7 +13,9 @@ std::unique_ptr<Analytics>& Current() {
 }
 }  // namespace
 
-Analytics& Analytics::Get() { return *Current(); }
+Analytics& Analytics::Get() {
+    return *Current();
+}
 
 void Analytics::Use(std::unique_ptr<Analytics> analytics) {
     if (analytics) Current() = std::move(analytics);

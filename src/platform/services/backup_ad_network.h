@@ -9,7 +9,16 @@ namespace services {
 
 enum class BackupInitError { Unknown, InternalError, InvalidArgument, AdBlockerDetected };
 enum class BackupLoadError { Unknown, InitializeFailed, InternalError, InvalidArgument, NoFill, Timeout };
-enum class BackupShowError { NotInitialized, NotReady, VideoPlayerError, InvalidArgument, NoConnection, AlreadyShowing, InternalError, Timeout };
+enum class BackupShowError {
+    NotInitialized,
+    NotReady,
+    VideoPlayerError,
+    InvalidArgument,
+    NoConnection,
+    AlreadyShowing,
+    InternalError,
+    Timeout
+};
 enum class ShowCompletionState { Skipped, Completed, Unknown };
 const char* ToString(BackupInitError e);
 const char* ToString(BackupLoadError e);

@@ -50,14 +50,21 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-void Network::SetOffline(bool offline) { OfflineFlag() = offline; }
-bool Network::Offline() { return OfflineFlag(); }
+void Network::SetOffline(bool offline) {
+    OfflineFlag() = offline;
+}
+bool Network::Offline() {
+    return OfflineFlag();
+}
 
 bool IsHttpUrl(std::string_view url) {
     std::string_view rest;
-    if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
-    else if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
-    else return false;
+    if (StartsWithNoCase(url, "http://"))
+        rest = url.substr(7);
+    else if (StartsWithNoCase(url, "https://"))
+        rest = url.substr(8);
+    else
+        return false;
     if (rest.empty() || rest[0] == '/') return false;
     for (char c : url)
         if (static_cast<unsigned char>(c) <= ' ') return false;  // no spaces or control characters

@@ -25,6 +25,8 @@ bool LinkOpener::Open(const std::string& url) {
     return false;
 }
 
-void LinkOpener::Use(Opener opener) { Current() = std::move(opener); }
+void LinkOpener::Use(Opener opener) {
+    Current() = std::move(opener);
+}
 
 }  // namespace services

@@ -7,9 +7,12 @@ namespace services {
 namespace {
 FullScreenKind KindOf(AdFormat format) {
     switch (format) {
-        case AdFormat::Rewarded: return FullScreenKind::Rewarded;
-        case AdFormat::AppOpen: return FullScreenKind::AppOpen;
-        default: return FullScreenKind::Interstitial;
+        case AdFormat::Rewarded:
+            return FullScreenKind::Rewarded;
+        case AdFormat::AppOpen:
+            return FullScreenKind::AppOpen;
+        default:
+            return FullScreenKind::Interstitial;
     }
 }
 }  // namespace
@@ -34,7 +37,9 @@ bool LocalFullScreenAd::CanShowAd() const {
     return !_shown && !_destroyed;
 }
 
-ResponseInfo LocalFullScreenAd::GetResponseInfo() const { return {_networkName}; }
+ResponseInfo LocalFullScreenAd::GetResponseInfo() const {
+    return {_networkName};
+}
 
 void LocalFullScreenAd::Destroy() {
     std::lock_guard lock(_mutex);
@@ -51,11 +56,16 @@ void LocalFullScreenAd::Show(std::function<void()> onReward) {
     std::string refusal;
     {
         std::lock_guard lock(_mutex);
-        if (_destroyed) refusal = "The ad was destroyed.";
-        else if (_shown) refusal = "The ad has already been shown.";
-        else if (!presenter) refusal = "No screen to show the ad on.";
-        else if (presenter->Presenting()) refusal = "Another ad is on screen.";
-        else _shown = true;
+        if (_destroyed)
+            refusal = "The ad was destroyed.";
+        else if (_shown)
+            refusal = "The ad has already been shown.";
+        else if (!presenter)
+            refusal = "No screen to show the ad on.";
+        else if (presenter->Presenting())
+            refusal = "Another ad is on screen.";
+        else
+            _shown = true;
     }
     if (!refusal.empty()) {
         Later([self, refusal] {
@@ -98,7 +108,9 @@ BannerView::Events LocalBannerView::EventsCopy() const {
     return _events;
 }
 
-ResponseInfo LocalBannerView::GetResponseInfo() const { return {_networkName}; }
+ResponseInfo LocalBannerView::GetResponseInfo() const {
+    return {_networkName};
+}
 
 void LocalBannerView::Load() {
     auto core = _core.lock();

@@ -10,7 +10,9 @@ namespace services {
 LocalBackupAdNetwork::LocalBackupAdNetwork(NetworkSettings settings)
     : _settings(std::move(settings)), _random(_settings.seed) {}
 
-LocalBackupAdNetwork::~LocalBackupAdNetwork() { _worker.Stop(); }
+LocalBackupAdNetwork::~LocalBackupAdNetwork() {
+    _worker.Stop();
+}
 
 bool LocalBackupAdNetwork::IsInitialized() const {
     std::lock_guard lock(_mutex);
@@ -37,8 +39,9 @@ void LocalBackupAdNetwork::Initialize(const std::string& gameId, bool, std::shar
     _worker.After(_settings.initSeconds, [this, fails, gameId, listener] {
         if (!listener) return;
         if (fails) {
-            listener->OnInitializationFailed(gameId.empty() ? BackupInitError::InvalidArgument : BackupInitError::InternalError,
-                                             gameId.empty() ? "No game id." : "Initialization failed by its settings.");
+            listener->OnInitializationFailed(
+                gameId.empty() ? BackupInitError::InvalidArgument : BackupInitError::InternalError,
+                gameId.empty() ? "No game id." : "Initialization failed by its settings.");
             return;
         }
         {

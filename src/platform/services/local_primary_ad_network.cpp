@@ -110,8 +110,10 @@ void LocalPrimaryAdNetwork::Load(AdFormat format, const std::string& unitId, Loa
     _core->worker.After(_core->settings.loadSeconds, [weak, format, unitId, done, failure] {
         auto core = weak.lock();
         if (!core || !done) return;
-        if (core->Fills(format)) done(std::make_shared<LocalFullScreenAd>(weak, format, unitId), std::nullopt);
-        else done(nullptr, AdError{failure});
+        if (core->Fills(format))
+            done(std::make_shared<LocalFullScreenAd>(weak, format, unitId), std::nullopt);
+        else
+            done(nullptr, AdError{failure});
     });
 }
 
@@ -137,8 +139,14 @@ void LocalPrimaryAdNetwork::OpenAdInspector(std::function<void(std::optional<AdE
     });
 }
 
-AppStateNotifier& LocalPrimaryAdNetwork::AppStates() { return *_notifier; }
-MainThreadExecutor& LocalPrimaryAdNetwork::Executor() { return *_executor; }
-MediationPartner& LocalPrimaryAdNetwork::Mediation() { return *_partner; }
+AppStateNotifier& LocalPrimaryAdNetwork::AppStates() {
+    return *_notifier;
+}
+MainThreadExecutor& LocalPrimaryAdNetwork::Executor() {
+    return *_executor;
+}
+MediationPartner& LocalPrimaryAdNetwork::Mediation() {
+    return *_partner;
+}
 
 }  // namespace services

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/services/http_client.h"
 #include "platform/services/thread_log.h"
@@ -51,7 +50,8 @@ bool ParsePushMessage(const std::string& text, PushMessage& out, std::string& er
             return false;
         }
         PushNotification notification;
-        if (!ReadText(n, "title", notification.title, error) || !ReadText(n, "body", notification.body, error)) return false;
+        if (!ReadText(n, "title", notification.title, error) || !ReadText(n, "body", notification.body, error))
+            return false;
         m.notification = notification;
     }
     if (!ReadText(root, "from", m.from, error) || !ReadText(root, "link", m.link, error)) return false;
@@ -76,7 +76,9 @@ bool ParsePushMessage(const std::string& text, PushMessage& out, std::string& er
 LocalPushMessaging::LocalPushMessaging(std::filesystem::path inbox, Settings settings)
     : _inbox(std::move(inbox)), _settings(settings), _token(MakeToken()) {}
 
-LocalPushMessaging::~LocalPushMessaging() { _worker.Stop(); }
+LocalPushMessaging::~LocalPushMessaging() {
+    _worker.Stop();
+}
 
 void LocalPushMessaging::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     DependencyStatus status = _settings.dependencyStatus;
@@ -126,9 +128,12 @@ void LocalPushMessaging::SubscribeAsync(const std::string& topic, TaskCallback d
     bool offline = Network::Offline();
     _worker.After(offline ? 0 : _settings.latencySeconds, [done, topic, offline] {
         if (!done) return;
-        if (offline) done(TaskResult::Fault({"No network connection.", MessagingError::Unavailable}));
-        else if (topic.empty()) done(TaskResult::Fault({"The topic is empty.", MessagingError::TopicInvalid}));
-        else done(TaskResult::Done());
+        if (offline)
+            done(TaskResult::Fault({"No network connection.", MessagingError::Unavailable}));
+        else if (topic.empty())
+            done(TaskResult::Fault({"The topic is empty.", MessagingError::TopicInvalid}));
+        else
+            done(TaskResult::Done());
     });
 }
 

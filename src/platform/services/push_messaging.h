@@ -20,8 +20,14 @@
 namespace services {
 
 enum class DependencyStatus {
-    Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailablePermission,
-    UnavailableUpdaterequired, UnavailableUpdating, UnavailableOther
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdaterequired,
+    UnavailableUpdating,
+    UnavailableOther
 };
 const char* ToString(DependencyStatus s);
 bool ParseDependencyStatus(const std::string& name, DependencyStatus& out);

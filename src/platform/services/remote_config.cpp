@@ -1,10 +1,9 @@
 #include "platform/services/remote_config.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/services/http_client.h"
 
@@ -35,7 +34,9 @@ ConfigDocument ParseConfigDocument(const std::string& text) {
 LocalRemoteConfig::LocalRemoteConfig(std::string source, double latencySeconds, double throttleSeconds)
     : _source(std::move(source)), _latency(latencySeconds), _throttle(throttleSeconds) {}
 
-LocalRemoteConfig::~LocalRemoteConfig() { _worker.Stop(); }
+LocalRemoteConfig::~LocalRemoteConfig() {
+    _worker.Stop();
+}
 
 void LocalRemoteConfig::SetDefaultsAsync(const Values& defaults, TaskCallback done) {
     {

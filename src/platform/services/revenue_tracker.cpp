@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/services/thread_log.h"
@@ -27,8 +26,11 @@ void JsonLinesRevenueTracker::Append(const std::string& line) {
 }
 
 void JsonLinesRevenueTracker::TrackAdRevenue(const AdRevenue& r) {
-    nlohmann::ordered_json j{{"source", r.source}, {"revenue", r.revenue}, {"currency", r.currency},
-                             {"network", r.adRevenueNetwork}, {"time", Now()}};
+    nlohmann::ordered_json j{{"source", r.source},
+                             {"revenue", r.revenue},
+                             {"currency", r.currency},
+                             {"network", r.adRevenueNetwork},
+                             {"time", Now()}};
     Append(j.dump());
 }
 

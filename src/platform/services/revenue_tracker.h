@@ -11,7 +11,7 @@
 namespace services {
 
 struct AdRevenue {
-    std::string source;            // the tracker's constant for the network that sold the impression
+    std::string source;  // the tracker's constant for the network that sold the impression
     double revenue = 0;
     std::string currency;
     std::string adRevenueNetwork;  // the adapter that filled the ad

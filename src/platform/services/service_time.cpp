@@ -28,7 +28,9 @@ void ServiceTime::SetDriven(bool driven) {
     if (driven) S().drivenNow = 0;
     S().driven = driven;
 }
-bool ServiceTime::Driven() { return S().driven; }
+bool ServiceTime::Driven() {
+    return S().driven;
+}
 
 double ServiceTime::Now() {
     if (S().driven) return S().drivenNow;

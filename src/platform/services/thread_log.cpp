@@ -20,7 +20,9 @@ Held& State() {
 }
 }  // namespace
 
-void ThreadLog::SetMainThread() { State().mainThread = std::this_thread::get_id(); }
+void ThreadLog::SetMainThread() {
+    State().mainThread = std::this_thread::get_id();
+}
 
 void ThreadLog::Write(engine::LogLevel level, std::string_view line) {
     Held& s = State();

@@ -11,7 +11,9 @@ TimerThread::TimerThread() {
     ServiceTime::Register(this);
 }
 
-TimerThread::~TimerThread() { Stop(); }
+TimerThread::~TimerThread() {
+    Stop();
+}
 
 void TimerThread::Stop() {
     ServiceTime::Unregister(this);

@@ -116,7 +116,8 @@ bool VideoDecoder::Play() {
     if (!(fps >= 1 && fps <= 120)) fps = 25.0;
     _fps = fps;
 
-    const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    const auto frameTime =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
     auto due = std::chrono::steady_clock::now();
     long shownThisPass = 0;
 
@@ -169,7 +170,8 @@ bool VideoDecoder::Play() {
         // End of the file (or a read error, which ends it the same way).
         avcodec_send_packet(p.codec, nullptr);
         if (drain() == AVERROR_EXIT) return !_stop ? fail("cannot convert frames") : true;
-        if (shownThisPass == 0) return fail(rc == AVERROR_EOF ? "no frame could be decoded" : "read error: " + AvError(rc));
+        if (shownThisPass == 0)
+            return fail(rc == AVERROR_EOF ? "no frame could be decoded" : "read error: " + AvError(rc));
         if (!_loop) return true;
         shownThisPass = 0;
         if (av_seek_frame(p.format, stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return fail("cannot start over");

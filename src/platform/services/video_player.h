@@ -18,7 +18,9 @@ public:
     engine::Ref<render::VideoImage> targetTexture;
 
     static void Fields(engine::FieldList<VideoPlayer>& f) {
-        f.Add("isLooping", &VideoPlayer::isLooping).Add("url", &VideoPlayer::url).Add("targetTexture", &VideoPlayer::targetTexture);
+        f.Add("isLooping", &VideoPlayer::isLooping)
+            .Add("url", &VideoPlayer::url)
+            .Add("targetTexture", &VideoPlayer::targetTexture);
     }
 
     void Play();

@@ -5,12 +5,11 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 namespace store {
 namespace detail {
@@ -30,8 +29,7 @@ inline bool ReadValue(const nlohmann::json& json, std::string& out) {
 }
 
 template <std::integral I>
-    requires(!std::same_as<I, bool>)
-bool ReadValue(const nlohmann::json& json, I& out) {
+requires(!std::same_as<I, bool>) bool ReadValue(const nlohmann::json& json, I& out) {
     if (json.is_number_unsigned()) {
         auto value = json.get<uint64_t>();
         if (!std::in_range<I>(value)) return false;
@@ -66,10 +64,14 @@ bool ReadValue(const nlohmann::json& json, F& out) {
 
 template <class M>
 constexpr const char* KindName() {
-    if constexpr (std::same_as<M, bool>) return "a boolean";
-    else if constexpr (std::same_as<M, std::string>) return "a string";
-    else if constexpr (std::integral<M>) return "an integer in range";
-    else return "a number in range";
+    if constexpr (std::same_as<M, bool>)
+        return "a boolean";
+    else if constexpr (std::same_as<M, std::string>)
+        return "a string";
+    else if constexpr (std::integral<M>)
+        return "an integer in range";
+    else
+        return "a number in range";
 }
 
 // The double with the shortest decimal form that still narrows back to value, so 0.1f is written
@@ -129,8 +131,10 @@ private:
 
         template <class M>
         void operator()(const char* name, M T::*member) {
-            if constexpr (std::same_as<M, float>) json[name] = detail::ShortestDouble(record.*member);
-            else json[name] = record.*member;
+            if constexpr (std::same_as<M, float>)
+                json[name] = detail::ShortestDouble(record.*member);
+            else
+                json[name] = record.*member;
         }
     };
 

@@ -32,9 +32,13 @@ bool IsDamageCode(int rc) {
 }
 
 // SQLite compares text with embedded NUL bytes unreliably, so such keys are refused outright.
-bool HasNul(std::string_view key) { return key.find('\0') != std::string_view::npos; }
+bool HasNul(std::string_view key) {
+    return key.find('\0') != std::string_view::npos;
+}
 
-PrefsConnection Failure(OpenOutcome outcome, std::string reason) { return {nullptr, outcome, std::move(reason)}; }
+PrefsConnection Failure(OpenOutcome outcome, std::string reason) {
+    return {nullptr, outcome, std::move(reason)};
+}
 
 // Checks an open database before changing anything, then sets it up for the store. Errors that say
 // nothing about the file's contents (locked, unreadable folder, out of memory) are failures, never
@@ -78,7 +82,9 @@ PrefsConnection SetUp(SqliteDb db, const std::string& name, bool inMemory) {
 
 // SQLite may be built to read names starting with "file:" as URIs with options; a folder given on
 // the command line must stay a plain path.
-std::string PlainName(const std::string& name) { return name.starts_with("file:") ? "./" + name : name; }
+std::string PlainName(const std::string& name) {
+    return name.starts_with("file:") ? "./" + name : name;
+}
 
 // A file: URI for name with every byte that could read as URI syntax escaped.
 std::string FileUri(const std::string& name, std::string_view query) {
@@ -160,7 +166,8 @@ PrefsConnection ConnectPrefsCopy(const std::string& name) {
     if (!backup) return Failure(OpenOutcome::Failed, sqlite3_errmsg(copy.get()));
     rc = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) return Failure(IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed, sqlite3_errstr(rc));
+    if (rc != SQLITE_DONE)
+        return Failure(IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed, sqlite3_errstr(rc));
     return SetUp(std::move(copy), ":memory:", true);
 }
 
@@ -190,10 +197,14 @@ void PrefsDatabase::Put(std::string_view key, std::string_view type, const Sqlit
     int rc = cursor.BindText(1, key);
     if (rc == SQLITE_OK) rc = cursor.BindText(2, type);
     if (rc == SQLITE_OK) {
-        if (auto* i = std::get_if<int64_t>(&value)) rc = cursor.BindInt(3, *i);
-        else if (auto* d = std::get_if<double>(&value)) rc = cursor.BindDouble(3, *d);
-        else if (auto* s = std::get_if<std::string>(&value)) rc = cursor.BindText(3, *s);
-        else rc = cursor.BindNull(3);
+        if (auto* i = std::get_if<int64_t>(&value))
+            rc = cursor.BindInt(3, *i);
+        else if (auto* d = std::get_if<double>(&value))
+            rc = cursor.BindDouble(3, *d);
+        else if (auto* s = std::get_if<std::string>(&value))
+            rc = cursor.BindText(3, *s);
+        else
+            rc = cursor.BindNull(3);
     }
     if (rc == SQLITE_OK) rc = cursor.Step();
     if (rc != SQLITE_DONE) fail(cursor.ErrorMessage());

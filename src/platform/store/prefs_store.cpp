@@ -133,9 +133,13 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view def) co
     return std::move(*value);
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return _db->Find(key).has_value(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+    return _db->Find(key).has_value();
+}
 
-void PrefsStore::SetInt(std::string_view key, int32_t value) { _db->Put(key, IntType, int64_t{value}); }
+void PrefsStore::SetInt(std::string_view key, int32_t value) {
+    _db->Put(key, IntType, int64_t{value});
+}
 
 void PrefsStore::SetFloat(std::string_view key, float value) {
     // A float widens to double exactly, so the stored REAL narrows back to the very same float.
@@ -153,16 +157,22 @@ std::vector<PrefsStore::Entry> PrefsStore::All() const {
     while ((rc = cursor.Step()) == SQLITE_ROW) {
         Entry entry{cursor.Text(0), cursor.Text(1), {}};
         SqliteCell cell = cursor.Cell(2);
-        if (auto* i = std::get_if<int64_t>(&cell)) entry.value = std::to_string(*i);
-        else if (auto* d = std::get_if<double>(&cell)) entry.value = FloatText(static_cast<float>(*d));
-        else if (auto* s = std::get_if<std::string>(&cell)) entry.value = std::move(*s);
-        else if (entry.type == FloatType) entry.value = FloatText(std::numeric_limits<float>::quiet_NaN());
+        if (auto* i = std::get_if<int64_t>(&cell))
+            entry.value = std::to_string(*i);
+        else if (auto* d = std::get_if<double>(&cell))
+            entry.value = FloatText(static_cast<float>(*d));
+        else if (auto* s = std::get_if<std::string>(&cell))
+            entry.value = std::move(*s);
+        else if (entry.type == FloatType)
+            entry.value = FloatText(std::numeric_limits<float>::quiet_NaN());
         entries.push_back(std::move(entry));
     }
     if (rc != SQLITE_DONE) engine::Log::Error("PREFS: cannot list the stored keys: " + cursor.ErrorMessage());
     return entries;
 }
 
-const fs::path& PrefsStore::File() const { return _db->file; }
+const fs::path& PrefsStore::File() const {
+    return _db->file;
+}
 
 }  // namespace store

@@ -4,8 +4,7 @@ namespace store {
 
 int SqliteStatement::Prepare(sqlite3* db, std::string_view sql) {
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw,
-                                nullptr);
+    int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     _stmt.reset(raw);
     return rc;
 }
@@ -21,10 +20,18 @@ int SqliteCursor::BindText(int index, std::string_view text) {
     return sqlite3_bind_text64(_stmt, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-int SqliteCursor::BindInt(int index, int64_t value) { return sqlite3_bind_int64(_stmt, index, value); }
-int SqliteCursor::BindDouble(int index, double value) { return sqlite3_bind_double(_stmt, index, value); }
-int SqliteCursor::BindNull(int index) { return sqlite3_bind_null(_stmt, index); }
-int SqliteCursor::Step() { return sqlite3_step(_stmt); }
+int SqliteCursor::BindInt(int index, int64_t value) {
+    return sqlite3_bind_int64(_stmt, index, value);
+}
+int SqliteCursor::BindDouble(int index, double value) {
+    return sqlite3_bind_double(_stmt, index, value);
+}
+int SqliteCursor::BindNull(int index) {
+    return sqlite3_bind_null(_stmt, index);
+}
+int SqliteCursor::Step() {
+    return sqlite3_step(_stmt);
+}
 
 std::string SqliteCursor::Text(int column) const {
     // Bytes are taken by their count, not up to a NUL, so stored text comes back whole.
@@ -35,14 +42,20 @@ std::string SqliteCursor::Text(int column) const {
 
 SqliteCell SqliteCursor::Cell(int column) const {
     switch (sqlite3_column_type(_stmt, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int64(_stmt, column);
-        case SQLITE_FLOAT: return sqlite3_column_double(_stmt, column);
-        case SQLITE_NULL: return std::monostate{};
-        default: return Text(column);
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(_stmt, column);
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(_stmt, column);
+        case SQLITE_NULL:
+            return std::monostate{};
+        default:
+            return Text(column);
     }
 }
 
-std::string SqliteCursor::ErrorMessage() const { return sqlite3_errmsg(sqlite3_db_handle(_stmt)); }
+std::string SqliteCursor::ErrorMessage() const {
+    return sqlite3_errmsg(sqlite3_db_handle(_stmt));
+}
 
 int SqliteQuery(sqlite3* db, std::string_view sql, std::string* firstText, std::string& error) {
     SqliteStatement statement;

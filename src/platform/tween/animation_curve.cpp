@@ -34,8 +34,8 @@ float AnimationCurve::Evaluate(float time) const {
 
     // The last key at or before time starts the segment; the next key is strictly later, so the
     // segment never has zero length even when two keys share a time.
-    auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k0 = *(next - 1);
     const Keyframe& k1 = *next;
 

@@ -14,26 +14,40 @@ float EaseValue(Ease ease, float p) {
     if (p >= 1.0f) return 1.0f;
     using E = tweeny::easing;
     switch (ease) {
-        case Ease::Linear: return E::linear.run(p, 0.0f, 1.0f);
-        case Ease::InQuad: return E::quadraticIn.run(p, 0.0f, 1.0f);
-        case Ease::OutQuad: return E::quadraticOut.run(p, 0.0f, 1.0f);
-        case Ease::InOutQuad: return E::quadraticInOut.run(p, 0.0f, 1.0f);
-        case Ease::InOutSine: return E::sinusoidalInOut.run(p, 0.0f, 1.0f);
-        case Ease::InBack: return E::backIn.run(p, 0.0f, 1.0f);
-        case Ease::OutBack: return E::backOut.run(p, 0.0f, 1.0f);
+        case Ease::Linear:
+            return E::linear.run(p, 0.0f, 1.0f);
+        case Ease::InQuad:
+            return E::quadraticIn.run(p, 0.0f, 1.0f);
+        case Ease::OutQuad:
+            return E::quadraticOut.run(p, 0.0f, 1.0f);
+        case Ease::InOutQuad:
+            return E::quadraticInOut.run(p, 0.0f, 1.0f);
+        case Ease::InOutSine:
+            return E::sinusoidalInOut.run(p, 0.0f, 1.0f);
+        case Ease::InBack:
+            return E::backIn.run(p, 0.0f, 1.0f);
+        case Ease::OutBack:
+            return E::backOut.run(p, 0.0f, 1.0f);
     }
     return p;
 }
 
 const char* EaseName(Ease ease) {
     switch (ease) {
-        case Ease::Linear: return "Linear";
-        case Ease::InQuad: return "InQuad";
-        case Ease::OutQuad: return "OutQuad";
-        case Ease::InOutQuad: return "InOutQuad";
-        case Ease::InOutSine: return "InOutSine";
-        case Ease::InBack: return "InBack";
-        case Ease::OutBack: return "OutBack";
+        case Ease::Linear:
+            return "Linear";
+        case Ease::InQuad:
+            return "InQuad";
+        case Ease::OutQuad:
+            return "OutQuad";
+        case Ease::InOutQuad:
+            return "InOutQuad";
+        case Ease::InOutSine:
+            return "InOutSine";
+        case Ease::InBack:
+            return "InBack";
+        case Ease::OutBack:
+            return "OutBack";
     }
     return "?";
 }

@@ -35,7 +35,9 @@ void Tween::SetEase(const AnimationCurve& curve) {
     _curve = curve;
 }
 
-void Tween::SetDelay(float seconds) { _delay = CheckedTime(seconds, "delay"); }
+void Tween::SetDelay(float seconds) {
+    _delay = CheckedTime(seconds, "delay");
+}
 
 void Tween::SetLoops(int loops, LoopType type) {
     _loops = loops == 0 ? 1 : (loops < 0 ? -1 : loops);
@@ -66,7 +68,9 @@ void Tween::StartFrom(const std::function<void(ValueChannel&)>& prepare) {
     _channel->Apply(EaseAt(0.0f));
 }
 
-float Tween::EaseAt(float p) const { return _curve ? EaseValue(*_curve, p) : EaseValue(_ease, p); }
+float Tween::EaseAt(float p) const {
+    return _curve ? EaseValue(*_curve, p) : EaseValue(_ease, p);
+}
 
 void Tween::ApplyAt(double time) {
     double p = 1.0;

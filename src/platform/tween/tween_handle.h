@@ -17,20 +17,36 @@ namespace tween {
 template <class Self>
 class HandleOps {
 public:
-    Self SetEase(Ease ease) const { return With([&](Tween& t) { t.SetEase(ease); }); }
-    Self SetEase(const AnimationCurve& curve) const { return With([&](Tween& t) { t.SetEase(curve); }); }
-    Self SetDelay(float seconds) const { return With([&](Tween& t) { t.SetDelay(seconds); }); }
+    Self SetEase(Ease ease) const {
+        return With([&](Tween& t) { t.SetEase(ease); });
+    }
+    Self SetEase(const AnimationCurve& curve) const {
+        return With([&](Tween& t) { t.SetEase(curve); });
+    }
+    Self SetDelay(float seconds) const {
+        return With([&](Tween& t) { t.SetDelay(seconds); });
+    }
     Self SetLoops(int loops, LoopType type = LoopType::Restart) const {
         return With([&](Tween& t) { t.SetLoops(loops, type); });
     }
-    Self SetClock(Clock clock) const { return With([&](Tween& t) { t.SetClock(clock); }); }
+    Self SetClock(Clock clock) const {
+        return With([&](Tween& t) { t.SetClock(clock); });
+    }
     // Off for animations that are restarted later (designer animations restarted by id).
-    Self SetAutoKill(bool autoKill) const { return With([&](Tween& t) { t.SetAutoKill(autoKill); }); }
-    Self SetId(TweenId id) const { return With([&](Tween& t) { t.SetId(std::move(id)); }); }
+    Self SetAutoKill(bool autoKill) const {
+        return With([&](Tween& t) { t.SetAutoKill(autoKill); });
+    }
+    Self SetId(TweenId id) const {
+        return With([&](Tween& t) { t.SetId(std::move(id)); });
+    }
     // The end value is an offset from the value captured at the start. Set before From().
-    Self SetRelative(bool relative = true) const { return With([&](Tween& t) { t.SetRelative(relative); }); }
+    Self SetRelative(bool relative = true) const {
+        return With([&](Tween& t) { t.SetRelative(relative); });
+    }
     // From mode: the target jumps to the end value now and tweens back to its current value.
-    Self From() const { return With([&](Tween& t) { t.SetFrom(); }); }
+    Self From() const {
+        return With([&](Tween& t) { t.SetFrom(); });
+    }
     Self OnComplete(std::function<void()> callback) const {
         return With([&](Tween& t) { t.SetOnComplete(std::move(callback)); });
     }
@@ -38,11 +54,21 @@ public:
         return With([&](Tween& t) { t.SetOnKill(std::move(callback)); });
     }
 
-    void Pause() const { With([](Tween& t) { t.Pause(); }); }
-    void Play() const { With([](Tween& t) { t.Play(); }); }
-    void Restart() const { With([](Tween& t) { t.Restart(); }); }
-    void Complete() const { With([](Tween& t) { t.Complete(); }); }
-    void Kill(bool complete = false) const { With([&](Tween& t) { t.Kill(complete); }); }
+    void Pause() const {
+        With([](Tween& t) { t.Pause(); });
+    }
+    void Play() const {
+        With([](Tween& t) { t.Play(); });
+    }
+    void Restart() const {
+        With([](Tween& t) { t.Restart(); });
+    }
+    void Complete() const {
+        With([](Tween& t) { t.Complete(); });
+    }
+    void Kill(bool complete = false) const {
+        With([&](Tween& t) { t.Kill(complete); });
+    }
 
     bool IsActive() const { return Live() != nullptr; }  // not yet killed (a finished non-auto-kill tween is active)
     bool IsPlaying() const {

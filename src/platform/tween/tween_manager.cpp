@@ -97,8 +97,7 @@ int TweenManager::RestartById(const TweenId& id) {
 
 int TweenManager::RestartById(const void* target, const TweenId& id) {
     if (!target) return 0;
-    return ForEach([&](const Tween& t) { return t.Target() == target && t.Id() == id; },
-                   [](Tween& t) { t.Restart(); });
+    return ForEach([&](const Tween& t) { return t.Target() == target && t.Id() == id; }, [](Tween& t) { t.Restart(); });
 }
 
 int TweenManager::Pause(const void* target) {
@@ -119,8 +118,8 @@ bool TweenManager::IsTweening(const void* target) const {
 }
 
 int TweenManager::Count() const {
-    return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(),
-                                          [](const std::shared_ptr<Tween>& t) { return !t->IsKilled(); }));
+    return static_cast<int>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const std::shared_ptr<Tween>& t) { return !t->IsKilled(); }));
 }
 
 }  // namespace tween

@@ -2,9 +2,13 @@
 
 namespace tween {
 
-TweenSystem::TweenSystem(engine::Scene& scene) : _scene(scene) { scene.AddSystem(this); }
+TweenSystem::TweenSystem(engine::Scene& scene) : _scene(scene) {
+    scene.AddSystem(this);
+}
 
-TweenSystem::~TweenSystem() { _scene.RemoveSystem(this); }
+TweenSystem::~TweenSystem() {
+    _scene.RemoveSystem(this);
+}
 
 void TweenSystem::LateFrame(engine::Scene& scene) {
     const auto& c = scene.GetClock();

@@ -14,7 +14,8 @@ void Picture::SetFromRgba(int w, int h, const std::vector<uint8_t>& rgba, int ce
     rgb.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const size_t at = (static_cast<size_t>(y * step) * static_cast<size_t>(w) + static_cast<size_t>(x * step)) * 4;
+            const size_t at =
+                (static_cast<size_t>(y * step) * static_cast<size_t>(w) + static_cast<size_t>(x * step)) * 4;
             rgb.insert(rgb.end(), {rgba[at], rgba[at + 1], rgba[at + 2]});
         }
 }

@@ -32,7 +32,9 @@ void ScrollView::ReloadData(float scrollPositionFactor) {
     Refresh();
 }
 
-float ScrollView::ScrollSize() const { return std::max(0.0f, _contentSize - viewportSize.y); }
+float ScrollView::ScrollSize() const {
+    return std::max(0.0f, _contentSize - viewportSize.y);
+}
 
 void ScrollView::SetScrollPosition(float position) {
     _position = std::clamp(position, 0.0f, ScrollSize());
@@ -106,7 +108,9 @@ void ScrollView::BeginDrag() {
         if (l) l();
 }
 
-void ScrollView::Drag(float upwards) { SetScrollPosition(_position + upwards); }
+void ScrollView::Drag(float upwards) {
+    SetScrollPosition(_position + upwards);
+}
 
 void ScrollView::EndDrag(float upwardsPerSecond) {
     _dragging = false;

@@ -52,7 +52,7 @@ public:
 
     float ScrollPosition() const { return _position; }  // reference units from the top
     void SetScrollPosition(float position);
-    float ScrollSize() const;                            // the largest position
+    float ScrollSize() const;  // the largest position
     float Velocity() const { return _velocity; }
     int NumberOfCells() const { return static_cast<int>(_offsets.size()); }
     // The views in sight, by entry index.

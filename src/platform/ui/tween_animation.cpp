@@ -49,11 +49,13 @@ void TweenAnimation::Play(const TweenClip& clip, size_t slot) {
             scale ? t.SetLocalScale(v) : t.SetLocalPosition(v);
         };
         if (clip.useStartValue) set(clip.startValue);
-        _vector[slot] = manager.To<engine::Vec3>(this, get, set, clip.endValue, clip.duration).SetEase(e).SetDelay(clip.delay);
+        _vector[slot] =
+            manager.To<engine::Vec3>(this, get, set, clip.endValue, clip.duration).SetEase(e).SetDelay(clip.delay);
     } else if (clip.animationType == "alpha") {
         engine::Ref<CanvasGroup> group = GetObject().GetComponent<CanvasGroup>();
         if (!group) {
-            engine::Log::Error("UI: the alpha animation '" + clip.id + "' of " + GetObject().Name() + " has no CanvasGroup");
+            engine::Log::Error("UI: the alpha animation '" + clip.id + "' of " + GetObject().Name() +
+                               " has no CanvasGroup");
             return;
         }
         if (clip.useStartValue) group->alpha = clip.startValue.x;
@@ -86,6 +88,8 @@ void TweenAnimation::KillAll() {
     for (auto& t : _alpha) t.Kill();
 }
 
-void TweenAnimation::OnDestroy() { KillAll(); }
+void TweenAnimation::OnDestroy() {
+    KillAll();
+}
 
 }  // namespace gui

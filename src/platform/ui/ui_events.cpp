@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <cmath>
-
 #include "platform/engine/screen.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/button.h"
@@ -16,7 +14,8 @@ namespace gui {
 namespace {
 
 float ScaleOf(const CanvasScaler& scaler) {
-    float s = scaler.ScaleFactor(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
+    float s =
+        scaler.ScaleFactor(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
     return s > 0 ? s : 1;
 }
 
@@ -71,7 +70,9 @@ UiEvents::UiEvents(engine::Scene& scene) : _scene(scene) {
     scene.AddSystem(this);
 }
 
-UiEvents::~UiEvents() { _scene.RemoveSystem(this); }
+UiEvents::~UiEvents() {
+    _scene.RemoveSystem(this);
+}
 
 std::vector<engine::Object*> UiEvents::RaycastAll(engine::Vec2 screen) const {
     std::vector<engine::Object*> out;
@@ -82,8 +83,7 @@ std::vector<engine::Object*> UiEvents::RaycastAll(engine::Vec2 screen) const {
 Button* UiEvents::Raycast(engine::Vec2 screen) const {
     // A scroll view passes the pointer on to the entries inside it; anything else stops it.
     for (const Hit& h : HitsAt(_scene, screen)) {
-        if (auto* b = h.object->GetComponent<Button>())
-            return h.interactable && b->interactable ? b : nullptr;
+        if (auto* b = h.object->GetComponent<Button>()) return h.interactable && b->interactable ? b : nullptr;
         if (!h.object->GetComponent<ScrollView>()) return nullptr;
     }
     return nullptr;

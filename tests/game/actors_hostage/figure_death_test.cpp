@@ -128,7 +128,8 @@ TEST_F(FigureTest, OneExplosionCatchingBothFiguresLosesOnce) {
     Girl& girl = PlaceGirl({0, 0});
     CharactorCollision& archer = PlaceArcher({1.5f, 0});
     Object* boom = Make(R"({"name": "Boom", "position": [0.75, 0.7], "components": [
-        {"type": "BoxCollider2D", "isTrigger": true, "size": [4, 2]}, {"type": "BoomCollision"}]})", level);
+        {"type": "BoxCollider2D", "isTrigger": true, "size": [4, 2]}, {"type": "BoomCollision"}]})",
+                        level);
     ASSERT_NE(boom, nullptr);
     Advance(0.1f);
     EXPECT_FALSE(girl.GetObject().ActiveSelf());
@@ -169,7 +170,8 @@ TEST_P(DecidedLevelTest, DeathAfterTheLevelIsDecidedReportsNoLoss) {
     }
     ShowHide* decided = Lvl().CurrentShowHide();
     Object* area = Make(R"({"name": "Pit", "components": [
-        {"type": "BoxCollider2D", "isTrigger": true, "size": [1, 1]}, {"type": "LosePlace"}]})", level);
+        {"type": "BoxCollider2D", "isTrigger": true, "size": [1, 1]}, {"type": "LosePlace"}]})",
+                        level);
     area->GetTransform().SetPosition({3, 0.5f});
     ASSERT_TRUE(RunUntil([&] { return !archer.GetObject().ActiveSelf(); }, 0.5f));
     EXPECT_EQ(LevelChildren("ArcherRagdoll").size(), 1u);
@@ -180,10 +182,9 @@ TEST_P(DecidedLevelTest, DeathAfterTheLevelIsDecidedReportsNoLoss) {
     EXPECT_EQ(Losses(), wonFirst ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Decided, DecidedLevelTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return std::string(p.param ? "AfterAWin" : "AfterTheHostageDied");
-                         });
+INSTANTIATE_TEST_SUITE_P(Decided, DecidedLevelTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& p) {
+    return std::string(p.param ? "AfterAWin" : "AfterTheHostageDied");
+});
 
 // The arrow reports the loss itself; her ragdoll takes her place only when she has one.
 class ArrowThroughHostageTest : public FigureTest, public ::testing::WithParamInterface<bool> {};

@@ -62,7 +62,8 @@ TEST_P(ZombieCatchTest, FirstTriggerContactDecides) {
     ZombieRagdollPart& head = Part(ragdoll, "Head");
     if (c.spentFirst) {
         Make(R"({"name": "Blast", "position": [0, 1.77], "components": [
-            {"type": "BoxCollider2D", "isTrigger": true, "size": [0.2, 0.2]}]})", level);
+            {"type": "BoxCollider2D", "isTrigger": true, "size": [0.2, 0.2]}]})",
+             level);
         Advance(0.05f);
         ASSERT_TRUE(head.IsStick) << "spent by a contact that was no arrow";
     }
@@ -140,7 +141,8 @@ TEST_F(RagdollTest, HostageRagdollHangsWhereTheArrowStopped) {
     ASSERT_EQ(ragdolls.size(), 1u);
     auto& ragdoll = *ragdolls[0]->GetComponent<GirlRagdoll>();
     Make(R"({"name": "Wall", "layer": "Ground", "position": [2.5, 1], "components": [
-        {"type": "BoxCollider2D", "size": [0.4, 4]}]})", level);
+        {"type": "BoxCollider2D", "size": [0.4, 4]}]})",
+         level);
     Object* arrow = ObjectOf(Shoot({-2, 0.9f}, {1, 0}));
     Shoot({-2.5f, 1.3f}, {1, 0});
     Advance(2.0f);

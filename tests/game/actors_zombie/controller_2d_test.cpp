@@ -1,9 +1,10 @@
 // The ray-cast mover against real level geometry: flat ground, a slope, walls and a drop.
+#include "actors/controller_2d.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "actors/controller_2d.h"
 #include "actors/zombie_movement.h"
 #include "platform/engine/scene.h"
 #include "platform/physics/box_collider2d.h"
@@ -81,8 +82,8 @@ TEST_F(MoverTest, IdleAxesCastNoRaysAndRayCountsAreAtLeastTwo) {
         int rays;
     };
     // No x: no sideways rays. No y: no vertical rays. Falling adds one ray under the back foot.
-    for (Case k : {Case{{0, 0, 0}, 0}, Case{{0.1f, 0, 0}, 2}, Case{{0, -0.1f, 0}, 1 + 4},
-                   Case{{0.1f, -0.1f, 0}, 1 + 2 + 4}}) {
+    for (Case k :
+         {Case{{0, 0, 0}, 0}, Case{{0.1f, 0, 0}, 2}, Case{{0, -0.1f, 0}, 1 + 4}, Case{{0.1f, -0.1f, 0}, 1 + 2 + 4}}) {
         c->Move(k.move);
         EXPECT_EQ(c->LastRayCount(), k.rays) << k.move.x << "," << k.move.y;
     }

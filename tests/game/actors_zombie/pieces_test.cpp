@@ -52,7 +52,8 @@ Vec2 Middle(const anim::Attachment& a) {
     if (auto* c = std::get_if<anim::CapsuleShape>(&a.shape)) return {(c->a.x + c->b.x) / 2, (c->a.y + c->b.y) / 2};
     if (auto* p = std::get_if<anim::PolygonShape>(&a.shape)) {
         Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-        for (auto q : p->points) lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)}, hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+        for (auto q : p->points)
+            lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)}, hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
         return (lo + hi) * 0.5f;
     }
     auto& r = std::get<anim::RoundedRectShape>(a.shape);
@@ -81,13 +82,14 @@ TEST_F(PiecesTest, APieceLeavesWhereAndAsItWasDrawn) {
     };
     const char* boss = "Actors/ZombieBoss";
     // Walking left the head keeps within a few degrees of level, so it leaves nearly as drawn.
-    for (Case k : {Case{1, false, "armF", "ZombiePieceArm"}, Case{-1, true, "armF", "ZombiePieceArm"},
-                   Case{1, false, "head", "ZombiePieceHead"}, Case{-1, true, "head", "ZombiePieceHead"},
-                   Case{-1, false, "head", "ZombiePieceHead", 0.04f}, Case{1, false, "armB", "ZombiePieceArmBack"},
-                   Case{-1, true, "armB", "ZombiePieceArmBack"}, Case{1, false, "helmet", "ZombiePieceHelmet", 2e-3f, boss},
-                   Case{-1, true, "armor", "ZombiePieceArmor", 2e-3f, boss},
-                   Case{-1, true, "armF", "ZombieBossPieceArm", 2e-3f, boss},
-                   Case{1, false, "armB", "ZombieBossPieceArmBack", 2e-3f, boss}}) {
+    for (Case k :
+         {Case{1, false, "armF", "ZombiePieceArm"}, Case{-1, true, "armF", "ZombiePieceArm"},
+          Case{1, false, "head", "ZombiePieceHead"}, Case{-1, true, "head", "ZombiePieceHead"},
+          Case{-1, false, "head", "ZombiePieceHead", 0.04f}, Case{1, false, "armB", "ZombiePieceArmBack"},
+          Case{-1, true, "armB", "ZombiePieceArmBack"}, Case{1, false, "helmet", "ZombiePieceHelmet", 2e-3f, boss},
+          Case{-1, true, "armor", "ZombiePieceArmor", 2e-3f, boss},
+          Case{-1, true, "armF", "ZombieBossPieceArm", 2e-3f, boss},
+          Case{1, false, "armB", "ZombieBossPieceArmBack", 2e-3f, boss}}) {
         SCOPED_TRACE(std::string(k.piece) + (k.facing > 0 ? " facing right" : " facing left"));
         Zombie* z = SpawnZombie(k.zombie, {1, 0});
         z->_isMove = false;
@@ -153,7 +155,8 @@ TEST_F(PiecesTest, TheHeadTakesItsFaceAndTheArmItsSleeveAndWhatItHolds) {
     EXPECT_NE(Shown(*z, "armB"), nullptr);
     z->Damage(1, ArrowInto(*z), true);  // the back arm, then the head
     Advance(0.3f);
-    for (const char* slot : {"armB", "sleeveB", "head", "hair", "scar", "eyeB", "pupilB", "eyeF", "pupilF", "mouth", "teeth"})
+    for (const char* slot :
+         {"armB", "sleeveB", "head", "hair", "scar", "eyeB", "pupilB", "eyeF", "pupilF", "mouth", "teeth"})
         EXPECT_EQ(Shown(*z, slot), nullptr) << slot;
     EXPECT_NE(Shown(*z, "body"), nullptr);
     EXPECT_NE(Shown(*z, "legF"), nullptr);
@@ -201,11 +204,16 @@ TEST_F(PiecesTest, APieceShedStaysShedOnTheRagdoll) {
         const char* ragdoll;
         std::vector<const char*> gone, kept;
     };
-    for (const Case& k : {Case{"Actors/Zombie", 3, 2, "ZombieRagdoll", {"ArmF", "ArmB", "Head"}, {"Body", "LegF", "LegB"}},
-                          Case{"Actors/Zombie", 1, 0, "ZombieRagdoll", {}, {"ArmF", "ArmB", "Head", "Body"}},
-                          Case{"Actors/ZombieBoss", 5, 3, "ZombieBossRagdoll", {"Head/Helmet", "Body/Armor", "ArmF"},
-                               {"Head", "Head/Art", "Body/Art", "ArmB"}},
-                          Case{"Actors/ZombieBoss", 5, 0, "ZombieBossRagdoll", {}, {"Head/Helmet", "Body/Armor", "ArmF"}}}) {
+    for (const Case& k :
+         {Case{"Actors/Zombie", 3, 2, "ZombieRagdoll", {"ArmF", "ArmB", "Head"}, {"Body", "LegF", "LegB"}},
+          Case{"Actors/Zombie", 1, 0, "ZombieRagdoll", {}, {"ArmF", "ArmB", "Head", "Body"}},
+          Case{"Actors/ZombieBoss",
+               5,
+               3,
+               "ZombieBossRagdoll",
+               {"Head/Helmet", "Body/Armor", "ArmF"},
+               {"Head", "Head/Art", "Body/Art", "ArmB"}},
+          Case{"Actors/ZombieBoss", 5, 0, "ZombieBossRagdoll", {}, {"Head/Helmet", "Body/Armor", "ArmF"}}}) {
         SCOPED_TRACE(std::string(k.zombie) + " after " + std::to_string(k.hitsBefore) + " hits");
         Zombie* z = SpawnZombie(k.zombie, {0, 0});
         z->_isMove = false;

@@ -103,11 +103,11 @@ TEST_F(WalkingTest, TheAimLineStopsAtZombiesTheHostageTheGroundAndTheBorders) {
         Vec2 end;  // where the path must end
         float tolerance;
     };
-    for (const Case& k : {Case{"zombie", {1, 0}, {3 - 0.4f, 1.5f}, 0.02f},
-                          Case{"boss", {1, 0.9f}, {3 - 0.525f, 1.5f + 0.9f * 2.475f}, 0.05f},
-                          Case{"hostage", {-1, -0.1f}, {-3 + 0.25f, 1.5f - 0.275f}, 0.02f},
-                          Case{"ground", {0, -1}, {0, 1}, 0.02f},
-                          Case{"border", {-1, 0.6f}, {-3.8f, 1.5f + 0.6f * 3.8f}, 0.02f}}) {
+    for (const Case& k :
+         {Case{"zombie", {1, 0}, {3 - 0.4f, 1.5f}, 0.02f},
+          Case{"boss", {1, 0.9f}, {3 - 0.525f, 1.5f + 0.9f * 2.475f}, 0.05f},
+          Case{"hostage", {-1, -0.1f}, {-3 + 0.25f, 1.5f - 0.275f}, 0.02f}, Case{"ground", {0, -1}, {0, 1}, 0.02f},
+          Case{"border", {-1, 0.6f}, {-3.8f, 1.5f + 0.6f * 3.8f}, 0.02f}}) {
         SCOPED_TRACE(k.what);
         line.DirectionLine(k.direction.Normalized(), from);
         ASSERT_GE(line.lineList.size(), 2u);

@@ -1,5 +1,7 @@
 // Zombies in the running game: hits and deaths, pieces knocked off, the win check, reaching the
 // hostage or the archer, turning at markers, and the throwing zombie's rhythm.
+#include "actors/zombie.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,20 +9,19 @@
 #include "actors/charactor_collision.h"
 #include "actors/girl.h"
 #include "actors/throwing_zombie.h"
-#include "actors/zombie.h"
 #include "actors/zombie_collision.h"
 #include "actors/zombie_movement.h"
 #include "actors/zombie_ragdoll.h"
 #include "core/bullet.h"
 #include "core/main_level.h"
-#include "testkit/game_fixture.h"
-#include "zombie_fixture.h"
 #include "core/show_hide.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/engine/registry.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
-#include "platform/engine/registry.h"
 #include "platform/physics/register_components.h"
+#include "testkit/game_fixture.h"
+#include "zombie_fixture.h"
 
 using engine::Object;
 using engine::Vec2;

@@ -1,13 +1,12 @@
 #include "app/pointer_script.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <sys/wait.h>
 
 namespace app {
 namespace {
@@ -46,7 +45,8 @@ TEST(PointerScriptTest, ABadLineIsAnErrorNamingItsLine) {
         PointerScriptParse r = ParsePointerScript(c.text, "s");
         EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
         EXPECT_TRUE(r.events.empty());
-        for (unsigned char ch : r.error) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "raw byte " << int(ch) << " in the error";
+        for (unsigned char ch : r.error)
+            EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "raw byte " << int(ch) << " in the error";
     }
 }
 
@@ -98,7 +98,8 @@ TEST(PointerScriptTest, TapsReachTheScreensAndTheDumpShowsTheirFields) {
     const std::string data = " --data-dir '" + dir.string() + "'";
     RunGame("--seconds 0.1" + data);  // the first launch
     std::ofstream(dir / "taps.txt") << "0.2 tap NoSuchButton\n0.3 tap LevelsButton\n1.6 tap Level 1\n";
-    const std::string out = RunGame("--seconds 2 --dump-scene-fields --script '" + (dir / "taps.txt").string() + "'" + data);
+    const std::string out =
+        RunGame("--seconds 2 --dump-scene-fields --script '" + (dir / "taps.txt").string() + "'" + data);
     EXPECT_NE(out.find("SCRIPT: tap NoSuchButton: no active object of that name"), std::string::npos) << out;
     EXPECT_NE(out.find("ShowInterstitial: LoadLevel"), std::string::npos);
     EXPECT_NE(out.find("Load Level 01"), std::string::npos);

@@ -1,10 +1,9 @@
 // --screenshot replaces only a missing path or a regular file, and a picture that was not written
 // is never reported as written.
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -21,11 +20,13 @@ namespace fs = std::filesystem;
 using store_test::ReadBytes;
 using store_test::WriteBytes;
 
-bool IsPng(const fs::path& file) { return ReadBytes(file).starts_with("\x89PNG\r\n\x1a\n"); }
+bool IsPng(const fs::path& file) {
+    return ReadBytes(file).starts_with("\x89PNG\r\n\x1a\n");
+}
 
 ProgramResult Shoot(const store_test::TempDir& dir, const fs::path& target) {
-    return RunProgram({"--headless", "--seconds", "0", "--data-dir", (dir / "data").string(), "--screenshot",
-                       target.string()});
+    return RunProgram(
+        {"--headless", "--seconds", "0", "--data-dir", (dir / "data").string(), "--screenshot", target.string()});
 }
 
 // Nothing of ours is left beside the target, whatever happened.
@@ -58,7 +59,12 @@ TEST(ScreenshotTest, RefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
         fs::file_type type;
     };
     const Case cases[] = {
-        {"symlink", [&](const fs::path& p) { fs::create_symlink(kept, p); return true; }, fs::file_type::symlink},
+        {"symlink",
+         [&](const fs::path& p) {
+             fs::create_symlink(kept, p);
+             return true;
+         },
+         fs::file_type::symlink},
         {"fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; }, fs::file_type::fifo},
         // The node of /dev/full, made here so the test never touches the real one.
         {"device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0; },

@@ -8,7 +8,8 @@ namespace app {
 namespace {
 
 TEST(ServicesOptionsTest, TheServicesFlagsAreReadAndNeedTheirValues) {
-    ParseResult r = ParseOptions({"--ads", "nofill.json", "--remote-config", "https://example.com/rc.json", "--offline"});
+    ParseResult r =
+        ParseOptions({"--ads", "nofill.json", "--remote-config", "https://example.com/rc.json", "--offline"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.ads, "nofill.json");
     EXPECT_EQ(r.options.remoteConfig, "https://example.com/rc.json");

@@ -16,9 +16,9 @@ TEST_F(MainSceneAudio, ShippedSceneWiresEveryClipAndStartsMenuMusic) {
         ASSERT_FALSE(list->empty());
         for (auto& clip : *list) EXPECT_NE(clip, nullptr);
     }
-    for (auto* clip : {&m->hintButton, &m->mainButton, &m->playButton, &m->sellecLevel, &m->nextPageLv, &m->openSetting,
-                       &m->closeSetting, &m->shootBow, &m->shootToChain, &m->shootToBoss, &m->charactorStun, &m->win,
-                       &m->lose})
+    for (auto* clip :
+         {&m->hintButton, &m->mainButton, &m->playButton, &m->sellecLevel, &m->nextPageLv, &m->openSetting,
+          &m->closeSetting, &m->shootBow, &m->shootToChain, &m->shootToBoss, &m->charactorStun, &m->win, &m->lose})
         EXPECT_NE(*clip, nullptr);
     ASSERT_TRUE(m->audioSource && m->backGroundSound && m->nextPageLevelAudioSource && m->drawAudioSource);
     EXPECT_FALSE(log.Contains("AUDIO:"));

@@ -31,7 +31,8 @@ TEST_F(AudioFixture, LevelSoundReplacesWhatItsSourcePlaysUnlessEffectsAreOff) {
 TEST_F(AudioFixture, ImpactSoundPlaysEachTimeTheObjectIsEnabled) {
     SoundManager* m = MakeManager();
     scene->StartPending();
-    engine::Object* fx = Make(R"({"name": "Fx", "components": [{"type": "ImpactPlayAudio", "soundPlay": "Sounds/arrow_hit"}]})");
+    engine::Object* fx =
+        Make(R"({"name": "Fx", "components": [{"type": "ImpactPlayAudio", "soundPlay": "Sounds/arrow_hit"}]})");
     fx->SetActive(false);
     fx->SetActive(true);
     EXPECT_EQ(Effects(*m).OneShotsPlaying(), 2);

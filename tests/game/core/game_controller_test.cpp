@@ -8,8 +8,8 @@
 #include "core/event_name.h"
 #include "core/main_level.h"
 #include "game/core/instant_level.h"
-#include "testkit/game_fixture.h"
 #include "services/bridge.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/camera_viewport_handler.h"
-#include "testkit/game_fixture.h"
 #include "platform/render/camera.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 namespace {
@@ -34,8 +34,8 @@ TEST_F(ScreenRefitTest, ANewWindowShapeRefitsCameraCanvasAndBorders) {
         EXPECT_FLOAT_EQ(Gc().canvasScaler->matchWidthOrHeight, c.match);
         const float halfWidth = cam.orthographicSize * static_cast<float>(c.w) / static_cast<float>(c.h);
         EXPECT_NEAR(Ui()._RightBorder->GetTransform().Position().x, cam.GetTransform().Position().x + halfWidth, 1e-3f);
-        EXPECT_NEAR(Ui()._topBorder->GetTransform().Position().y, cam.GetTransform().Position().y + cam.orthographicSize,
-                    1e-3f);
+        EXPECT_NEAR(Ui()._topBorder->GetTransform().Position().y,
+                    cam.GetTransform().Position().y + cam.orthographicSize, 1e-3f);
     }
 }
 

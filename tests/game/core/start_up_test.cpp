@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "testkit/game_fixture.h"
 #include "save/section_settings.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/utility.h"
-#include "testkit/game_fixture.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_events.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 namespace {

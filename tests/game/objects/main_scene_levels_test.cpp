@@ -4,10 +4,10 @@
 #include "actors/zombie.h"
 #include "core/charactor.h"
 #include "core/main_level.h"
-#include "testkit/game_fixture.h"
 #include "objects/effect_complete.h"
 #include "objects/object_pool_manager.h"
 #include "platform/physics/physics_world.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 namespace {

@@ -19,9 +19,7 @@ class ObjectsFixture : public ::testing::Test {
 protected:
     static constexpr float FrameTime = 1.0f / 60.0f;
 
-    void SetUp() override {
-        ASSERT_TRUE(PrepareAssets(DD_ASSETS_DIR));
-    }
+    void SetUp() override { ASSERT_TRUE(PrepareAssets(DD_ASSETS_DIR)); }
 
     // A manager with a child pool named "FxHit" holding the generic hit effect `count` times.
     Pool* MakeFxHitPool(int count) {

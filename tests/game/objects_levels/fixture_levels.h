@@ -9,10 +9,10 @@
 #include <string>
 #include <system_error>
 
-#include "testkit/game_fixture.h"
 #include "audio/sound_manager.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/run_until.h"
 #include "actors/zombie.h"
 #include "core/main_level.h"
 #include "objects/laser_hit_obj.h"
 #include "objects/object_pool_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/rigidbody2d.h"
+#include "testkit/run_until.h"
 
 namespace game::test {
 namespace {

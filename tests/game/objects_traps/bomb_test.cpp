@@ -51,22 +51,32 @@ TEST_P(BombSetOffTest, OnlyTheListedTouchersSetItOff) {
     Object* bomb = PlaceBomb({0, 0.35f});
     ASSERT_NE(blast, nullptr);
     switch (c.toucher) {
-        case Toucher::FlyingArrow: ASSERT_NE(Shoot({-3, 0.35f}, {1, 0}), nullptr); break;
-        case Toucher::StuckArrow: Shoot({-3, 0.35f}, {1, 0})->IsStick = true; break;
+        case Toucher::FlyingArrow:
+            ASSERT_NE(Shoot({-3, 0.35f}, {1, 0}), nullptr);
+            break;
+        case Toucher::StuckArrow:
+            Shoot({-3, 0.35f}, {1, 0})->IsStick = true;
+            break;
         case Toucher::ThrownBone: {
             Object* bone = Spawn("Actors/Bone", {0, 1.5f});
             bone->GetComponent<Bullet>()->StartMove({0, 0});  // it drops through the bomb
             break;
         }
-        case Toucher::Zombie: ASSERT_NE(StandingZombie({0.3f, 0}, 1), nullptr); break;
-        case Toucher::Hostage: Spawn("Actors/Girl", {0.3f, 0}); break;
+        case Toucher::Zombie:
+            ASSERT_NE(StandingZombie({0.3f, 0}, 1), nullptr);
+            break;
+        case Toucher::Hostage:
+            Spawn("Actors/Girl", {0.3f, 0});
+            break;
         case Toucher::ArcherHitBox:
             Make(R"({"name": "HitBox", "layer": "Player", "position": [0.3, 0], "components": [
                 {"type": "Rigidbody2D", "bodyType": 1, "useFullKinematicContacts": true},
                 {"type": "BoxCollider2D", "size": [0.6, 1.5], "offset": [0, 0.75]},
                 {"type": "CharactorCollision", "_hitRagdoll": "Actors/ArcherRagdoll"}]})");
             break;
-        case Toucher::Box: Spawn("Objects/Box", {0, 2}); break;
+        case Toucher::Box:
+            Spawn("Objects/Box", {0, 2});
+            break;
         case Toucher::PlainBody:
             Make(R"({"name": "Ball", "layer": "Prop", "position": [0, 2], "components": [
                 {"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 0.2}]})");
@@ -92,15 +102,16 @@ TEST_P(BombSetOffTest, OnlyTheListedTouchersSetItOff) {
     EXPECT_FALSE(explosion->DestroyRequested()) << "deactivated, not destroyed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Touchers, BombSetOffTest,
-    ::testing::Values(SetOffCase{Toucher::FlyingArrow, true, "FlyingArrow"},
-                      SetOffCase{Toucher::StuckArrow, false, "StuckArrow"},
-                      SetOffCase{Toucher::ThrownBone, false, "ThrownBone"}, SetOffCase{Toucher::Zombie, true, "Zombie"},
-                      SetOffCase{Toucher::Hostage, true, "Hostage"},
-                      SetOffCase{Toucher::ArcherHitBox, true, "ArcherHitBox"}, SetOffCase{Toucher::Box, true, "Box"},
-                      SetOffCase{Toucher::PlainBody, false, "PlainBody"}),
-    [](const ::testing::TestParamInfo<SetOffCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Touchers, BombSetOffTest,
+                         ::testing::Values(SetOffCase{Toucher::FlyingArrow, true, "FlyingArrow"},
+                                           SetOffCase{Toucher::StuckArrow, false, "StuckArrow"},
+                                           SetOffCase{Toucher::ThrownBone, false, "ThrownBone"},
+                                           SetOffCase{Toucher::Zombie, true, "Zombie"},
+                                           SetOffCase{Toucher::Hostage, true, "Hostage"},
+                                           SetOffCase{Toucher::ArcherHitBox, true, "ArcherHitBox"},
+                                           SetOffCase{Toucher::Box, true, "Box"},
+                                           SetOffCase{Toucher::PlainBody, false, "PlainBody"}),
+                         [](const ::testing::TestParamInfo<SetOffCase>& p) { return std::string(p.param.name); });
 
 // A zombie in the blast takes one hit; only a kill sets off the push, a tenth of a second later,
 // of strength force / distance, directed away from the blast's centre.

@@ -111,10 +111,9 @@ TEST_P(MachineFreezeTest, TheMachineFreezesAfterItsTimeOrWhenTheLevelEnds) {
     EXPECT_EQ(EventDispacher<>::ListenerCount(EventName::OnWinOrLose), listeners - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Truckle, MachineFreezeTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return std::string(p.param ? "WonAtOneSecond" : "LeftAlone");
-                         });
+INSTANTIATE_TEST_SUITE_P(Truckle, MachineFreezeTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& p) {
+    return std::string(p.param ? "WonAtOneSecond" : "LeftAlone");
+});
 
 }  // namespace
 }  // namespace game::test

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/level_data.h"
-#include "testkit/game_fixture.h"
 #include "save/bool_prefs.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 namespace {

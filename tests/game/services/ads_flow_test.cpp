@@ -15,19 +15,21 @@ namespace {
 
 using AdsFlowTest = ServicesFixture;
 
-int Count(const std::vector<std::string>& v, const std::string& s) { return static_cast<int>(std::count(v.begin(), v.end(), s)); }
+int Count(const std::vector<std::string>& v, const std::string& s) {
+    return static_cast<int>(std::count(v.begin(), v.end(), s));
+}
 
 TEST_F(AdsFlowTest, StartUpInitialisesBothNetworksAndLoadsEveryFormatInOrder) {
     Launch();
     Advance(1.0f);
-    ExpectInOrder({"Initialization complete.", "Adapter: LocalAds is initialized.", "Adapter: LocalMediation is initialized.",
-                   "Requesting App Open ad.", "Requesting Banner ad.", "Requesting Interstitial ad.",
-                   "Loading the rewarded ad."});
+    ExpectInOrder({"Initialization complete.", "Adapter: LocalAds is initialized.",
+                   "Adapter: LocalMediation is initialized.", "Requesting App Open ad.", "Requesting Banner ad.",
+                   "Requesting Interstitial ad.", "Loading the rewarded ad."});
     ExpectInOrder({"Requesting Interstitial ad.", "Interstitial ad loaded."});
     ExpectInOrder({"Backup ads initialization complete.", "Loading backup ads.", "Ad Loaded: Interstitial_Android"});
-    for (const char* line : {"App Open ad loaded. Please background the app and return.", "Banner ad loaded.",
-                             "Rewarded ad loaded.", "Ad Loaded: Rewarded_Android",
-                             "Track Banner Ad Revenue: 0.00019999999494757503 - LocalAds"})
+    for (const char* line :
+         {"App Open ad loaded. Please background the app and return.", "Banner ad loaded.", "Rewarded ad loaded.",
+          "Ad Loaded: Rewarded_Android", "Track Banner Ad Revenue: 0.00019999999494757503 - LocalAds"})
         EXPECT_GE(IndexOf(line), 0) << line;
     EXPECT_TRUE(Ads().isInitialized);
     EXPECT_EQ(primaryNetwork->Configuration().testDeviceIds, std::vector<std::string>{"SIMULATOR"})
@@ -91,7 +93,8 @@ TEST_F(AdsFlowTest, WinsAskForInterstitialsOnlyAboveLevelThree) {
 }
 
 TEST_F(AdsFlowTest, WithThePrimaryNetworkFillingNothingTheSecondServes) {
-    for (auto* f : {&settings.primary.appOpen, &settings.primary.banner, &settings.primary.interstitial, &settings.primary.rewarded})
+    for (auto* f : {&settings.primary.appOpen, &settings.primary.banner, &settings.primary.interstitial,
+                    &settings.primary.rewarded})
         f->fill = 0;
     Launch();
     Advance(31.0f);
@@ -140,7 +143,8 @@ TEST_F(AdsFlowTest, WithTheInspectorOnTheTestDeviceIsRegisteredAndTheInspectorOp
     PrimaryAdSettings::Reload();
     EXPECT_EQ(primaryNetwork->Configuration().testDeviceIds,
               (std::vector<std::string>{"SIMULATOR", withInspector.testDeviceId}));
-    ExpectInOrder({"Initialization complete.", "Loading the rewarded ad.", "Opening Ad inspector.", "Ad inspector opened successfully."});
+    ExpectInOrder({"Initialization complete.", "Loading the rewarded ad.", "Opening Ad inspector.",
+                   "Ad inspector opened successfully."});
 }
 
 TEST_F(AdsFlowTest, AFailedInterstitialLoadIsRetriedWithTheGrowingDelay) {

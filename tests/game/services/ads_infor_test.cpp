@@ -1,10 +1,11 @@
 // The "ad_inhouse" list: plain splitting at ";" and "-", and the records that are skipped.
 
+#include "services/ads_infor.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/log.h"
 #include "platform/store/json_record.h"
-#include "services/ads_infor.h"
 
 namespace game {
 namespace {
@@ -20,13 +21,13 @@ TEST(AdsInforTest, TheListSplitsPlainlyAndSkipsWhatIsNotValid) {
         {"1-http://a/1.mp4-https://s/1-One", {1}, 0},
         {"1-http://a/1.mp4-https://s/1-One;2-http://a/2.mp4-https://s/2-Two;", {1, 2}, 0},  // trailing ";"
         {";;", {}, 0},
-        {"3-http://a/3.mp4-https://s/3", {}, 1},                       // three fields
-        {"x-http://a/x.mp4-https://s/x-X", {}, 1},                     // not a number
-        {"+4-http://a/4.mp4-https://s/4-Four", {}, 1},                 // a sign is not decimal digits
-        {"99999999999-http://a/5.mp4-https://s/5-Big", {}, 1},         // beyond 32 bits
-        {"6-file:///etc/passwd-https://s/6-Six", {}, 1},               // the clip must come over http(s)
-        {"7-http://a/7.mp4-market://details-Seven", {}, 1},            // so must the store page
-        {"8-http://a/8.mp4-https://s/8-Eight-extra", {8}, 0},          // past the fourth "-" is ignored
+        {"3-http://a/3.mp4-https://s/3", {}, 1},                // three fields
+        {"x-http://a/x.mp4-https://s/x-X", {}, 1},              // not a number
+        {"+4-http://a/4.mp4-https://s/4-Four", {}, 1},          // a sign is not decimal digits
+        {"99999999999-http://a/5.mp4-https://s/5-Big", {}, 1},  // beyond 32 bits
+        {"6-file:///etc/passwd-https://s/6-Six", {}, 1},        // the clip must come over http(s)
+        {"7-http://a/7.mp4-market://details-Seven", {}, 1},     // so must the store page
+        {"8-http://a/8.mp4-https://s/8-Eight-extra", {8}, 0},   // past the fourth "-" is ignored
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

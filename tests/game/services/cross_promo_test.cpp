@@ -38,14 +38,14 @@ protected:
         server.Serve("/slow.mp4", {200, clips[3], 700});
         server.Serve("/cut.mp4", {200, clips[1], 0, static_cast<long>(clips[1].size() / 2)});
         server.Serve("/corrupt.mp4", {200, std::string(4000, '\x5a')});
-        std::string list = "1-" + server.Url("/clip1.mp4") + "-https://store.example/one-Game One;" +
-                           "2-" + server.Url("/clip2.mp4") + "-https://store.example/two-Game Two;" +
-                           "3-" + server.Url("/slow.mp4") + "-https://store.example/three-Game Three;" +
-                           "4-" + server.Url("/missing.mp4") + "-https://store.example/four-Game Four;" +
-                           "5-" + server.Url("/cut.mp4") + "-https://store.example/five-Game Five;" +
-                           "6-" + server.Url("/corrupt.mp4") + "-https://store.example/six-Game Six;" +
-                           "x7-" + server.Url("/clip1.mp4") + "-https://store.example/x-Bad ID;" +
-                           "8-" + server.Url("/clip1.mp4") + ";";
+        std::string list = "1-" + server.Url("/clip1.mp4") + "-https://store.example/one-Game One;" + "2-" +
+                           server.Url("/clip2.mp4") + "-https://store.example/two-Game Two;" + "3-" +
+                           server.Url("/slow.mp4") + "-https://store.example/three-Game Three;" + "4-" +
+                           server.Url("/missing.mp4") + "-https://store.example/four-Game Four;" + "5-" +
+                           server.Url("/cut.mp4") + "-https://store.example/five-Game Five;" + "6-" +
+                           server.Url("/corrupt.mp4") + "-https://store.example/six-Game Six;" + "x7-" +
+                           server.Url("/clip1.mp4") + "-https://store.example/x-Bad ID;" + "8-" +
+                           server.Url("/clip1.mp4") + ";";
         server.Serve("/config.json", {200, R"({"adduration": "5", "ad_inhouse": ")" + list + R"("})"});
     }
 
@@ -85,9 +85,8 @@ TEST_F(CrossPromoTest, GoodClipsAreCachedUnderTheirIdsAndBrokenOnesAreNot) {
     int errors = 0;
     for (auto& [t, l] : timeline) errors += l.rfind("download error", 0) == 0;
     EXPECT_EQ(errors, 3);
-    EXPECT_EQ(Prefs::Get().GetString("adsInfor0", ""),
-              R"({"ID":1,"GameUrl":"https://store.example/one","videoUrl":")" + server.Url("/clip1.mp4") +
-                  R"(","NameGame":"Game One"})");
+    EXPECT_EQ(Prefs::Get().GetString("adsInfor0", ""), R"({"ID":1,"GameUrl":"https://store.example/one","videoUrl":")" +
+                                                           server.Url("/clip1.mp4") + R"(","NameGame":"Game One"})");
     for (int position : {3, 4, 5}) EXPECT_EQ(Prefs::Get().GetString("adsInfor" + std::to_string(position), ""), "");
 
     // The next launch with the same list downloads only what is still missing.
@@ -129,7 +128,8 @@ TEST_F(CrossPromoTest, TheMainMenuPanelPlaysACachedClipAndATapOpensItsStorePage)
     render::SceneRenderer drawer;
     drawer.Draw(*scene, *renderer);
     render::RgbaImage shot = renderer->CaptureRgba();
-    if (const char* dir = std::getenv("DD_SHOT_DIR")) render::WritePng(std::string(dir) + "/cross_promo_main_menu.png", shot);
+    if (const char* dir = std::getenv("DD_SHOT_DIR"))
+        render::WritePng(std::string(dir) + "/cross_promo_main_menu.png", shot);
     // The TV's screen, in pixels: the container's place plus the screen's offset, half scale.
     engine::Vec3 at = cross->screen->GetTransform().Position();
     int cx = static_cast<int>(270 + at.x * 0.5f), cy = static_cast<int>(480 - at.y * 0.5f);

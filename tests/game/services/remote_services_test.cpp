@@ -16,8 +16,8 @@ TEST_F(RemoteServicesTest, AdDurationSetsTheIntervalOnlyWhenItIsAWholeNumber) {
         float interval;
         bool errorLine;
     };
-    const Case cases[] = {{"5", 5, false}, {"45", 45, false}, {"abc", 30, true}, {"5.5", 30, true}, {"-3", 30, true},
-                          {"", 30, false}};
+    const Case cases[] = {{"5", 5, false},   {"45", 45, false}, {"abc", 30, true},
+                          {"5.5", 30, true}, {"-3", 30, true},  {"", 30, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         GlobalVariable::timerad = 30;
@@ -25,7 +25,8 @@ TEST_F(RemoteServicesTest, AdDurationSetsTheIntervalOnlyWhenItIsAWholeNumber) {
         WriteConfig(std::string(R"({"adduration": ")") + c.value + R"(", "ad_inhouse": "", "other": "x"})");
         Launch();
         Advance(1.0f);
-        ExpectInOrder({"Fetching data...", "Fetch completed successfully!", std::string("key: adduration: ") + c.value});
+        ExpectInOrder(
+            {"Fetching data...", "Fetch completed successfully!", std::string("key: adduration: ") + c.value});
         EXPECT_GE(IndexOf("key: other: x"), 0) << "other keys are logged";
         EXPECT_EQ(GlobalVariable::timerad, c.interval);
         bool error = false;
@@ -113,7 +114,8 @@ namespace {
 TEST_F(RemoteServicesTest, AThrottledFetchLogsWhenItEndsAndAppliesNothing) {
     WriteConfig(R"({"adduration": "20"})");
     Launch();
-    services::RemoteConfig::Use(std::make_unique<services::LocalRemoteConfig>((data / "remote_config.json").string(), 0.05, 3600));
+    services::RemoteConfig::Use(
+        std::make_unique<services::LocalRemoteConfig>((data / "remote_config.json").string(), 0.05, 3600));
     ServiceControl::Instance()->FetchData();
     Advance(0.5f);
     EXPECT_EQ(GlobalVariable::timerad, 20);

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "testkit/game_fixture.h"
 #include "platform/engine/scene.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/png_writer.h"
@@ -32,6 +31,7 @@
 #include "services/bridge.h"
 #include "services/global_variable.h"
 #include "services/show_ads.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 
@@ -49,7 +49,8 @@ protected:
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data / "inbox");
         services::Folders::SetData(data);
-        settings = services::AdNetworkSettings::LoadFile(std::filesystem::path(DD_ASSETS_DIR) / "settings" / "ad_networks.json");
+        settings = services::AdNetworkSettings::LoadFile(std::filesystem::path(DD_ASSETS_DIR) / "settings" /
+                                                         "ad_networks.json");
         WriteConfig(R"({"adduration": "30", "ad_inhouse": ""})");
         GlobalVariable::timerad = 30;
         services::Network::SetOffline(false);
@@ -90,7 +91,8 @@ protected:
         services::PushMessaging::Use(std::make_unique<services::LocalPushMessaging>(data / "inbox", push));
         services::SocialSdk::Use(std::make_unique<services::LocalSocialSdk>(settings.servicesLatencySeconds));
         if (remoteSource.empty()) remoteSource = (data / "remote_config.json").string();
-        services::RemoteConfig::Use(std::make_unique<services::LocalRemoteConfig>(remoteSource, settings.servicesLatencySeconds));
+        services::RemoteConfig::Use(
+            std::make_unique<services::LocalRemoteConfig>(remoteSource, settings.servicesLatencySeconds));
     }
 
     ShowAds& Ads() { return *ShowAds::Instance(); }

@@ -1,6 +1,6 @@
 // The camera's launch fit and reset, and the swipe detection of the general pointer component.
-#include "core/camera_viewport_handler.h"
 #include "actors/target.h"
+#include "core/camera_viewport_handler.h"
 #include "core/input_manager.h"
 #include "shooting_fixture.h"
 

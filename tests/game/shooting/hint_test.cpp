@@ -17,7 +17,7 @@ TEST_F(ShootingFixture, ShowHintDrawsTheNextHintedShotFromTheFirePointAndBounces
     EXPECT_NEAR(hint.GetPosition(0).x, 0, 1e-4f);
     EXPECT_NEAR(hint.GetPosition(0).y, 0.01f, 1e-4f);
     EXPECT_NEAR(hint.GetPosition(1).y, 0.99f, 0.01f);  // at the mirror's face
-    EXPECT_LT(hint.GetPosition(2).y, 0.0f);             // and back down past the archer
+    EXPECT_LT(hint.GetPosition(2).y, 0.0f);            // and back down past the archer
     EXPECT_FALSE(Prediction().line->PositionCount() > 0) << "the aim line is not the hint's";
 
     // After one shot the hint moves on to the second hinted shot.

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "testkit/game_fixture.h"
 #include "core/charactor.h"
 #include "core/main_level.h"
 #include "core/prediction_manager.h"
 #include "platform/input/pointer_input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound_manager.h"
+#include "game/ui/screens_fixture.h"
+#include "platform/ui/tween_animation.h"
 #include "save/section_settings.h"
 #include "ui/level_cell_view.h"
-#include "platform/ui/tween_animation.h"
-#include "game/ui/screens_fixture.h"
 
 namespace game::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "core/main_level.h"
-#include "game/core/instant_level.h"
 #include "core/prediction_manager.h"
+#include "game/core/instant_level.h"
 #include "game/ui/screens_fixture.h"
 #include "save/section_settings.h"
 #include "ui/image_capturing.h"
@@ -76,8 +76,10 @@ TEST_F(PlayFlowTest, ShareWritesThePictureAtTheScreensSizeAndLogsTheSheet) {
     EXPECT_EQ(word(20), 960);
     bool named = false;
     for (const auto& l : log.Lines())
-        named = named || (l.find("shared img.png") != std::string::npos && l.find("Get for free now!") != std::string::npos &&
-                          l.find("Orsolan would be proud of you!") != std::string::npos && l.find("Drommeldash") != std::string::npos);
+        named = named ||
+                (l.find("shared img.png") != std::string::npos && l.find("Get for free now!") != std::string::npos &&
+                 l.find("Orsolan would be proud of you!") != std::string::npos &&
+                 l.find("Drommeldash") != std::string::npos);
     EXPECT_TRUE(named);
     EXPECT_FLOAT_EQ(scene->FindObject("UI")->GetComponent<gui::CanvasGroup>()->alpha, 1.0f) << "the screens show again";
 

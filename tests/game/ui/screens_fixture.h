@@ -5,9 +5,9 @@
 #include <string>
 
 #include "game/services/services_fixture.h"
-#include "testkit/run_until.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/ui_events.h"
+#include "testkit/run_until.h"
 
 namespace game::test {
 
@@ -33,7 +33,9 @@ protected:
     }
     bool Shown(const std::string& name) { return Find(name) != nullptr; }
     template <class F>
-    bool Until(F done, float seconds) { return RunUntil(*scene, done, seconds, FrameTime); }
+    bool Until(F done, float seconds) {
+        return RunUntil(*scene, done, seconds, FrameTime);
+    }
     int LevelLoads() {
         int n = 0;
         for (const auto& l : log.Lines()) n += l.rfind("Load Level ", 0) == 0;

@@ -2,13 +2,14 @@
 // slot timelines against attachments the game changed, queues, crossfades and listeners that change
 // the track while it is being updated.
 
-#include <string>
-#include <vector>
+#include "platform/anim/animation_state.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "load_for_test.h"
-#include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton.h"
 #include "platform/engine/log.h"
 

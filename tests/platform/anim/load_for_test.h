@@ -1,10 +1,10 @@
 #pragma once
 // Loads skeleton data for a test, failing the test (not crashing) when the data does not load.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "platform/anim/skeleton_json.h"
 

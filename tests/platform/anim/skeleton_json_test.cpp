@@ -1,16 +1,17 @@
 // Loading skeleton files: values arrive as written, missing keys take their defaults, and every kind of
 // fault is an error result with a tagged log line, never a crash or an exception.
 
+#include "platform/anim/skeleton_json.h"
+
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "platform/anim/bone_timelines.h"
-#include "platform/anim/skeleton_json.h"
 #include "platform/engine/log.h"
 
 namespace anim {

@@ -1,12 +1,13 @@
 // Skeleton instances: world transforms down a bone chain, attachments changed by the game, and what a
 // renderer is handed.
 
-#include <vector>
+#include "platform/anim/skeleton.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "load_for_test.h"
-#include "platform/anim/skeleton.h"
 #include "platform/engine/log.h"
 
 namespace anim {
@@ -20,7 +21,9 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
 }
 
 // Angles compare round the circle: 180 and -180 are one direction.
-void ExpectAngle(float actual, float expected) { EXPECT_NEAR(WrapDegrees(actual - expected), 0.0f, 1e-4f) << actual; }
+void ExpectAngle(float actual, float expected) {
+    EXPECT_NEAR(WrapDegrees(actual - expected), 0.0f, 1e-4f) << actual;
+}
 
 // A root turned a quarter, a child stretched along its length, and a grandchild mirrored and turned back:
 // the chain that shows whether rotation and scale compose in the right order.

@@ -1,15 +1,15 @@
 // The silent device keeps the whole playback state, so these tests see what a listener would hear.
 
+#include "platform/audio/audio_source.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "platform/audio/audio_device.h"
-#include "platform/audio/audio_source.h"
 #include "platform/audio/register_components.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"

@@ -19,7 +19,9 @@ struct Pair {
 };
 
 enum class Kind { First, Second, Third };
-constexpr std::array<std::string_view, 3> EnumNames(Kind) { return {"First", "Second", "Third"}; }
+constexpr std::array<std::string_view, 3> EnumNames(Kind) {
+    return {"First", "Second", "Third"};
+}
 
 class Base : public Component {
 public:
@@ -49,7 +51,9 @@ protected:
     void Awake() override { awakeHits = hits; }  // fields are in place before Awake
 };
 
-Json Doc(const char* text) { return Json::parse(text); }
+Json Doc(const char* text) {
+    return Json::parse(text);
+}
 
 class TemplateTest : public ::testing::Test {
 protected:
@@ -254,12 +258,13 @@ TEST_F(TemplateTest, EnumFieldsTakeNamesOrNumbersInRange) {
     };
     const Case cases[] = {
         {"2", Kind::Third, false}, {R"("Second")", Kind::Second, false}, {"42", Kind::First, true},
-        {"-1", Kind::First, true}, {R"("second")", Kind::First, true},  {"1.5", Kind::First, true},
+        {"-1", Kind::First, true}, {R"("second")", Kind::First, true},   {"1.5", Kind::First, true},
     };
     for (const Case& c : cases) {
         log.Clear();
-        auto doc = Doc((std::string(R"({"version": 1, "root": {"components": [{"type": "Walker", "kind": )") + c.value +
-                        "}]}}").c_str());
+        auto doc = Doc(
+            (std::string(R"({"version": 1, "root": {"components": [{"type": "Walker", "kind": )") + c.value + "}]}}")
+                .c_str());
         Object* z = scene.InstantiateJson(doc, nullptr, "enum");
         ASSERT_NE(z, nullptr);
         EXPECT_EQ(z->GetComponent<Walker>()->kind, c.expected) << c.value;
@@ -272,8 +277,12 @@ TEST_F(TemplateTest, EnumFieldsTakeNamesOrNumbersInRange) {
 
 TEST_F(TemplateTest, NumbersBeyondTheWorldBoxAreErrorLines) {
     const char* cases[] = {
-        R"("position": [1e39, 0])", R"("position": [20000, 0])", R"("rotation": 1e39)", R"("scale": [1e5, 1])",
-        R"("components": [{"type": "Walker", "speed": 1e39}])", R"("components": [{"type": "Walker", "speed": -3e7}])",
+        R"("position": [1e39, 0])",
+        R"("position": [20000, 0])",
+        R"("rotation": 1e39)",
+        R"("scale": [1e5, 1])",
+        R"("components": [{"type": "Walker", "speed": 1e39}])",
+        R"("components": [{"type": "Walker", "speed": -3e7}])",
     };
     for (const char* c : cases) {
         log.Clear();

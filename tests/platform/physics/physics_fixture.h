@@ -2,9 +2,8 @@
 // A scene with a physics world, builders for bodies and colliders, and a receiver that records
 // the contact reports it gets.
 
-#include <gtest/gtest.h>
-
 #include <box2d/box2d.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>

@@ -100,13 +100,15 @@ TEST_F(PhysicsTest, ClosestPointOnBoxAndCircle) {
     };
     const float r2 = std::sqrt(2.0f);
     const Case cases[] = {
-        {box, {3, 0}, {1, 0}},       {box, {3, 3}, {1, 1}},       {box, {0.2f, 0.1f}, {0.2f, 0.1f}},
-        {circle, {5, 3}, {5, 1}},    {circle, {5.1f, 0}, {5.1f, 0}}, {diamond, {14, 0}, {10 + r2, 0}},
+        {box, {3, 0}, {1, 0}},    {box, {3, 3}, {1, 1}},          {box, {0.2f, 0.1f}, {0.2f, 0.1f}},
+        {circle, {5, 3}, {5, 1}}, {circle, {5.1f, 0}, {5.1f, 0}}, {diamond, {14, 0}, {10 + r2, 0}},
     };
     for (const auto& c : cases) {
         Vec2 p = c.collider->ClosestPoint(c.from);
-        EXPECT_NEAR(p.x, c.expected.x, 1e-3f) << c.collider->GetObject().Name() << " from " << c.from.x << "," << c.from.y;
-        EXPECT_NEAR(p.y, c.expected.y, 1e-3f) << c.collider->GetObject().Name() << " from " << c.from.x << "," << c.from.y;
+        EXPECT_NEAR(p.x, c.expected.x, 1e-3f)
+            << c.collider->GetObject().Name() << " from " << c.from.x << "," << c.from.y;
+        EXPECT_NEAR(p.y, c.expected.y, 1e-3f)
+            << c.collider->GetObject().Name() << " from " << c.from.x << "," << c.from.y;
     }
 }
 
@@ -120,10 +122,8 @@ TEST_F(QueryTest, RaysWithoutLengthOrWithNonFiniteEndsHitNothing) {
         float distance;
     };
     const Case cases[] = {
-        {"far out", {3e38f, 0}, {-1, 0}, 0.1f},
-        {"infinite origin", {-inf, 0}, {1, 0}, 10},
-        {"NaN origin", {nan, 0}, {1, 0}, 10},
-        {"NaN direction", {0, 0}, {nan, 0}, 10},
+        {"far out", {3e38f, 0}, {-1, 0}, 0.1f},         {"infinite origin", {-inf, 0}, {1, 0}, 10},
+        {"NaN origin", {nan, 0}, {1, 0}, 10},           {"NaN direction", {0, 0}, {nan, 0}, 10},
         {"overflowing end", {3e38f, 0}, {1, 0}, 1e38f},
     };
     for (const Case& c : cases) {

@@ -32,7 +32,9 @@ inline constexpr Rgba8 Red{255, 0, 0, 255};
 inline constexpr Rgba8 Green{0, 255, 0, 255};
 inline constexpr Rgba8 Blue{0, 0, 255, 255};
 
-inline engine::Color ToColor(Rgba8 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+inline engine::Color ToColor(Rgba8 c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
 
 struct RenderCanvas {
     explicit RenderCanvas(int width = 100, int height = 100, float orthographicSize = 5)

@@ -173,7 +173,9 @@ TEST(Shapes, TranslucentBigShapesBlendOnceEverywhere) {
     const Vec2 hill[] = {{-4.3f, -4.6f}, {4.4f, -4.6f}, {4.4f, 0.7f}, {2.1f, 2.9f},
                          {0.3f, 0.4f},   {-1.7f, 2.2f}, {-4.3f, 0.1f}};
     const std::function<void(DrawList&)> shapes[] = {
-        [](DrawList& l) { l.Circle({0.37f, -0.21f}, 3.9f, Color(1, 1, 1, 0.25f)); },
+        [](DrawList& l) {
+            l.Circle({0.37f, -0.21f}, 3.9f, Color(1, 1, 1, 0.25f));
+        },
         [&](DrawList& l) { l.Polygon(hill, Color(1, 1, 1, 0.25f)); },
     };
     for (const auto& draw : shapes) {

@@ -64,14 +64,26 @@ TEST(Text, DrawsInItsColourWhereItsAlignmentPutsIt) {
         EXPECT_LT(ink.width, 100);
         const float slack = 4;  // glyph bearings keep the ink a little inside the text box
         switch (c.h) {
-        case HAlign::Left: EXPECT_GE(ink.x, anchor.x - 1); break;
-        case HAlign::Center: EXPECT_NEAR(ink.Center().x, anchor.x, slack); break;
-        case HAlign::Right: EXPECT_LE(ink.MaxX(), anchor.x + 1); break;
+            case HAlign::Left:
+                EXPECT_GE(ink.x, anchor.x - 1);
+                break;
+            case HAlign::Center:
+                EXPECT_NEAR(ink.Center().x, anchor.x, slack);
+                break;
+            case HAlign::Right:
+                EXPECT_LE(ink.MaxX(), anchor.x + 1);
+                break;
         }
         switch (c.v) {
-        case VAlign::Top: EXPECT_GE(ink.y, anchor.y - 1); break;
-        case VAlign::Middle: EXPECT_NEAR(ink.Center().y, anchor.y, slack); break;
-        case VAlign::Bottom: EXPECT_LE(ink.MaxY(), anchor.y + 1); break;
+            case VAlign::Top:
+                EXPECT_GE(ink.y, anchor.y - 1);
+                break;
+            case VAlign::Middle:
+                EXPECT_NEAR(ink.Center().y, anchor.y, slack);
+                break;
+            case VAlign::Bottom:
+                EXPECT_LE(ink.MaxY(), anchor.y + 1);
+                break;
         }
 
         Rgba8 strongest{};

@@ -39,7 +39,8 @@ TEST(ServicesDocuments, AdSettingsKeepTheirDefaultsForWhatIsMissingOrWrong) {
     engine::LogCapture log;
     AdNetworkSettings s = AdNetworkSettings::Parse(
         R"({"primary": {"interstitial": {"fill": 0.25, "failFirst": 2}, "loadSeconds": "slow"},
-            "backup": {"supported": false}, "services": {"dependencyStatus": "UnavailableMissing"}})", "t.json");
+            "backup": {"supported": false}, "services": {"dependencyStatus": "UnavailableMissing"}})",
+        "t.json");
     EXPECT_EQ(s.primary.interstitial.fill, 0.25);
     EXPECT_EQ(s.primary.interstitial.failFirst, 2);
     EXPECT_EQ(s.primary.loadSeconds, AdNetworkSettings::Defaults().primary.loadSeconds);

@@ -1,5 +1,7 @@
 // Web GET against the test server: what counts as a success, and each way a request fails.
 
+#include "platform/services/http_client.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,15 +9,16 @@
 #include <fstream>
 
 #include "platform/services/file_download.h"
-#include "platform/services/http_client.h"
 #include "testkit/http_test_server.h"
 
 namespace services {
 namespace {
 
 TEST(ServicesHttp, OnlyAbsoluteHttpAddressesAreAccepted) {
-    for (const char* good : {"http://127.0.0.1:8080/a.mp4", "HTTPS://example.com", "https://a.b/c?d=e"}) EXPECT_TRUE(IsHttpUrl(good)) << good;
-    for (const char* bad : {"file:///etc/passwd", "ftp://a.b/c", "http://", "https:///x", "/cache1.mp4", "http://a b", "javascript:x", ""})
+    for (const char* good : {"http://127.0.0.1:8080/a.mp4", "HTTPS://example.com", "https://a.b/c?d=e"})
+        EXPECT_TRUE(IsHttpUrl(good)) << good;
+    for (const char* bad : {"file:///etc/passwd", "ftp://a.b/c", "http://", "https:///x", "/cache1.mp4", "http://a b",
+                            "javascript:x", ""})
         EXPECT_FALSE(IsHttpUrl(bad)) << bad;
     HttpResult r = HttpGet("file:///etc/hostname");
     EXPECT_FALSE(r.ok);
@@ -44,7 +47,8 @@ TEST(ServicesHttp, AnswersAndFaults) {
     };
     HttpOptions quick;
     quick.totalTimeoutSeconds = 1;
-    const Case faults[] = {{"/missing", {}, 404}, {"/error", {}, 500}, {"/big", capped, 200}, {"/slow", quick, 0}, {"/cut", {}, 200}};
+    const Case faults[] = {
+        {"/missing", {}, 404}, {"/error", {}, 500}, {"/big", capped, 200}, {"/slow", quick, 0}, {"/cut", {}, 200}};
     for (const Case& c : faults) {
         HttpResult r = HttpGet(server.Url(c.path), c.options);
         EXPECT_FALSE(r.ok) << c.path;
@@ -83,7 +87,8 @@ TEST(ServicesHttp, ADownloadTakesTheTargetNameOnlyWhenCompleteAndChecked) {
     {
         FileDownload whole(server.Url("/whole"), dir / "a.mp4", {});
         FileDownload cut(server.Url("/cut"), dir / "b.mp4", {});
-        FileDownload refused(server.Url("/refused"), dir / "c.mp4", {}, [](const std::filesystem::path&) { return std::string("no"); });
+        FileDownload refused(server.Url("/refused"), dir / "c.mp4", {},
+                             [](const std::filesystem::path&) { return std::string("no"); });
         wait(whole);
         wait(cut);
         wait(refused);

@@ -1,6 +1,8 @@
 // The local services' worker: actions run on another thread, in order of due time, and on the
 // driven clock only when the main thread steps it.
 
+#include "platform/services/timer_thread.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,7 +12,6 @@
 
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/service_time.h"
-#include "platform/services/timer_thread.h"
 
 namespace services {
 namespace {

@@ -34,8 +34,8 @@ struct Promo {
 };
 
 TEST(JsonRecord, WritesCompactInFieldOrderAndReadsBack) {
-    Promo promo{-12, "https://example.org/game?id=1&x=\"q\"", "http://example.org/clip.mp4", "Dash \xe2\x9c\x93\n",
-                0.1f, true};
+    Promo promo{
+        -12, "https://example.org/game?id=1&x=\"q\"", "http://example.org/clip.mp4", "Dash \xe2\x9c\x93\n", 0.1f, true};
     const std::string text = JsonRecord::Write(promo);
     EXPECT_EQ(text, R"({"ID":-12,"GameUrl":"https://example.org/game?id=1&x=\"q\"",)"
                     R"("videoUrl":"http://example.org/clip.mp4","NameGame":"Dash )"

@@ -132,9 +132,9 @@ TEST(PrefsStoreDamaged, LockedFileIsLeftInPlace) {
     const auto file = dir / "prefs.db";
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE t (x); BEGIN EXCLUSIVE; INSERT INTO t VALUES (1)", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "CREATE TABLE t (x); BEGIN EXCLUSIVE; INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
 
     engine::LogCapture log;
     EXPECT_FALSE(PrefsStore::Open(file));

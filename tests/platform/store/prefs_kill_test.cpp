@@ -6,13 +6,12 @@
 // The suite runs a few dozen kills; DD_KILL_ROUNDS=500 runs more:
 //   DD_KILL_ROUNDS=500 test_store --gtest_filter='PrefsKill*'
 
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
@@ -50,8 +49,10 @@ std::string KeyFor(int64_t count) {
     for (int64_t count = first; count < first + 1000000; ++count) {
         std::string key = KeyFor(count);
         try {
-            if (key[0] == 'i') store->SetInt(key, static_cast<int32_t>(count));
-            else store->SetString(key, std::to_string(count));
+            if (key[0] == 'i')
+                store->SetInt(key, static_cast<int32_t>(count));
+            else
+                store->SetString(key, std::to_string(count));
         } catch (const StoreError&) {
             ::_exit(4);
         }
@@ -109,7 +110,8 @@ TEST(PrefsKillTest, EveryReportedValueSurvivesASigkill) {
             for (;;) {
                 int timeoutMs = -1;
                 if (deadline) {
-                    auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+                    auto left =
+                        std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
                     if (left.count() <= 0) return;
                     timeoutMs = static_cast<int>(left.count());
                 }

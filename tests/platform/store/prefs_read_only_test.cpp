@@ -58,7 +58,8 @@ TEST(PrefsReadOnlyTest, ADamagedFileIsRefusedAndLeftAsItIs) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Lines()[0].starts_with("PREFS: cannot read " + file.string() + ": ")) << log.Lines()[0];
     EXPECT_EQ(ReadBytes(file), garbage);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1) << "nothing made beside it";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1)
+        << "nothing made beside it";
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(PrefsStore, AbsentKeysReadAsTheGivenDefault) {
 
 TEST(PrefsStore, IntsRoundTripIncludingLimits) {
     auto prefs = PrefsStore::OpenInMemory();
-    for (int32_t value : {0, 1, -1, 80, -123456, std::numeric_limits<int32_t>::max(),
-                          std::numeric_limits<int32_t>::min()}) {
+    for (int32_t value :
+         {0, 1, -1, 80, -123456, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
         prefs->SetInt("n", value);
         EXPECT_EQ(prefs->GetInt("n", 42), value);
     }
@@ -55,9 +55,14 @@ TEST(PrefsStore, FloatsRoundTripBitForBit) {
 
 TEST(PrefsStore, StringsRoundTripWhole) {
     auto prefs = PrefsStore::OpenInMemory();
-    const std::vector<std::string> values = {
-        "", "plain", "tab\tline\nbreak", "\xc3\xbcnic\xc3\xb8" "de \xe2\x9c\x93", std::string("nul\0inside", 10),
-        R"({"ID":3,"GameUrl":"https://example.org/a?b=1&c='2'"})", std::string(100000, 'x')};
+    const std::vector<std::string> values = {"",
+                                             "plain",
+                                             "tab\tline\nbreak",
+                                             "\xc3\xbcnic\xc3\xb8"
+                                             "de \xe2\x9c\x93",
+                                             std::string("nul\0inside", 10),
+                                             R"({"ID":3,"GameUrl":"https://example.org/a?b=1&c='2'"})",
+                                             std::string(100000, 'x')};
     for (const auto& value : values) {
         prefs->SetString("s", value);
         EXPECT_EQ(prefs->GetString("s", "default"), value);
@@ -86,8 +91,9 @@ TEST(PrefsStore, GettersSeeOnlyTheirOwnTypeAndSettersReplaceAnyType) {
 
 TEST(PrefsStore, KeysAreStoredVerbatim) {
     auto prefs = PrefsStore::OpenInMemory();
-    const std::vector<std::string> keys = {"'; DROP TABLE prefs; --", "\"quoted\"", "a'b\"c", "%_*?", "",
-                                           " spaced ", "\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87", "LevelStatusKey0"};
+    const std::vector<std::string> keys = {
+        "'; DROP TABLE prefs; --",          "\"quoted\"",     "a'b\"c", "%_*?", "", " spaced ",
+        "\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87", "LevelStatusKey0"};
     for (size_t i = 0; i < keys.size(); ++i) prefs->SetInt(keys[i], static_cast<int32_t>(i));
 
     std::vector<std::string> sorted = keys;
@@ -118,9 +124,9 @@ TEST(PrefsStore, AllIsSortedByKeyAndRendersEachType) {
     prefs->SetFloat("aa", 1e10f);
     prefs->SetFloat("ab", 1.0f / 3.0f);
     prefs->SetInt("ba", std::numeric_limits<int32_t>::min());
-    const std::vector<Entry> expected = {{"C", "string", "x\ty"}, {"a", "float", "0.1"},
+    const std::vector<Entry> expected = {{"C", "string", "x\ty"},  {"a", "float", "0.1"},
                                          {"aa", "float", "1e+10"}, {"ab", "float", "0.33333334"},
-                                         {"b", "int", "-3"},      {"ba", "int", "-2147483648"}};
+                                         {"b", "int", "-3"},       {"ba", "int", "-2147483648"}};
     EXPECT_EQ(prefs->All(), expected);
     for (const auto& entry : prefs->All()) {
         if (entry.type == "float") {

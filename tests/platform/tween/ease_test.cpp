@@ -32,15 +32,11 @@ TEST(Ease, KnownInteriorValues) {
     };
     // Worked out by hand from the textbook formulas (back overshoot s = 1.70158).
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::InOutSine, 0.25f, 0.1464466f},   // (1 - cos(pi/4)) / 2
-        {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InBack, 0.5f, -0.0876975f},      // 0.25 * (2.70158 * 0.5 - 1.70158)
-        {Ease::OutBack, 0.5f, 1.0876975f},      // 1 + 0.25 * (1.70158 - 2.70158 * 0.5)
+        {Ease::Linear, 0.25f, 0.25f},      {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},  {Ease::InOutSine, 0.25f, 0.1464466f},  // (1 - cos(pi/4)) / 2
+        {Ease::InOutSine, 0.5f, 0.5f},     {Ease::InBack, 0.5f, -0.0876975f},     // 0.25 * (2.70158 * 0.5 - 1.70158)
+        {Ease::OutBack, 0.5f, 1.0876975f},  // 1 + 0.25 * (1.70158 - 2.70158 * 0.5)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EaseName(c.ease)) + " at " + std::to_string(c.p));

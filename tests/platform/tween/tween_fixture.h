@@ -32,7 +32,8 @@ inline Tweener<float> Alpha(TweenManager& m, Box& box, float end, float duration
 }
 
 inline Tweener<Vec3> Scale(TweenManager& m, Box& box, Vec3 end, float duration) {
-    return m.To<Vec3>(&box, [&box] { return box.scale; }, [&box](const Vec3& v) { box.scale = v; }, end, duration);
+    return m.To<Vec3>(
+        &box, [&box] { return box.scale; }, [&box](const Vec3& v) { box.scale = v; }, end, duration);
 }
 
 inline void Advance(TweenManager& m, float seconds, float dt = 0.125f) {

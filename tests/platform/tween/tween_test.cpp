@@ -63,7 +63,7 @@ TEST(Tween, DelayWaitsThenStartsFromTheValueAtThatMoment) {
     Alpha(m, box, 1.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
     Advance(m, 0.5f - 0.125f);
     EXPECT_TRUE(box.writes.empty());
-    box.alpha = 0.5f;  // someone else moved it during the delay
+    box.alpha = 0.5f;        // someone else moved it during the delay
     m.Update(0.25f, 0.25f);  // delay ends 0.125 s into this frame; the rest already counts
     EXPECT_NEAR(box.alpha, 0.5625f, 1e-6f);
     Advance(m, 1.0f);
@@ -160,7 +160,9 @@ TEST(Tween, BadInputIsAnErrorLineNotACrash) {
     engine::LogCapture log;
     TweenManager m;
     Box box;
-    EXPECT_FALSE(m.To<float>(&box, nullptr, [](const float&) {}, 1.0f, 1.0f).SetEase(Ease::Linear));
+    EXPECT_FALSE(m.To<float>(
+                      &box, nullptr, [](const float&) {}, 1.0f, 1.0f)
+                     .SetEase(Ease::Linear));
     EXPECT_TRUE(log.Contains("TWEEN: tween needs both a getter and a setter; not started"));
 
     Alpha(m, box, 1.0f, std::numeric_limits<float>::quiet_NaN());  // finishes at once
