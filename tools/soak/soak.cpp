@@ -115,7 +115,7 @@ bool Pump(int fd, std::string& pending, const auto& onLine) {
 int main(int argc, char** argv) {
     soak::PlayPlan plan;
     plan.levels = *ParseLevels("1-80");
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; i += 2) {  // flag and value pairs
         std::string arg = argv[i];
         std::string value = i + 1 < argc ? argv[i + 1] : "";
         bool ok = i + 1 < argc;
@@ -140,7 +140,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "soak: cannot use '%s %s'\n%s", arg.c_str(), value.c_str(), Usage);
             return 2;
         }
-        ++i;
     }
 
     std::string folder = (std::filesystem::temp_directory_path() / "dd_soak_XXXXXX").string();
