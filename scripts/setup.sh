@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Drommeldash builds and tests with (clang and its fuzzer runtime only
-# for the fuzz targets; the game itself builds with GCC). Safe to run again:
+# Installs the Debian packages Drommeldash builds and tests with (the game builds with GCC; clang 14
+# and its sanitizer runtimes build the sanitizer preset and the fuzz targets; clang-format 14 is the
+# pinned formatter). Safe to run again:
 # packages already present are left alone, and apt is only called when something is missing.
 set -euo pipefail
 
@@ -16,7 +17,7 @@ PACKAGES=(
   libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
 )
 
 missing=()

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in the optimised build and once
-# under AddressSanitizer and UndefinedBehaviorSanitizer; then the services' tests under
-# ThreadSanitizer; then builds the fuzz targets with clang and gives each a short search
-# (DD_FUZZ_SECONDS, default 20), failing on any crash it finds. DD_JOBS sets the job count.
+# Installs what is missing, checks the formatting, builds, and runs every test: once in the
+# optimised GCC build and once in the clang build under AddressSanitizer and
+# UndefinedBehaviorSanitizer; then the services' tests under ThreadSanitizer; then builds the fuzz
+# targets with clang and gives each a short search (DD_FUZZ_SECONDS, default 20), failing on any
+# crash it finds. DD_JOBS sets the job count.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+echo "== format"
+bash scripts/check_format.sh
 jobs="${DD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 for preset in default debug; do
   echo "== $preset build"
