@@ -108,33 +108,33 @@ void WinPopup::OnClose() {
     GetObject().SetActive(false);
 }
 
-void WinPopup::OnClickNextLevel() {
+void WinPopup::LeaveForLevel(std::function<bool(GameController&, UIController*)> open) {
     if (!Leave()) return;
-    UIController::UnderFade([this] {
+    UIController::UnderFade([this, open = std::move(open)] {
         OnClose();
         GameController* gc = GameController::instance;
         UIController* ui = UIController::instance;
-        if (!gc) return;
-        if (checkoutSelect) {
-            if (ui) ui->WrapToFirstLevel();
-            return;
-        }
-        gc->NextLevel();
+        if (!gc || !open(*gc, ui)) return;
         if (gc->currentLevelID > 3) Interstitial(InterstitialPosition::NextButtonClick);
         if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
     });
 }
 
+void WinPopup::OnClickNextLevel() {
+    LeaveForLevel([this](GameController& gc, UIController* ui) {
+        if (checkoutSelect) {  // the last level: back to the first, in the level list
+            if (ui) ui->WrapToFirstLevel();
+            return false;
+        }
+        gc.NextLevel();
+        return true;
+    });
+}
+
 void WinPopup::OnClickRePlay() {
-    if (!Leave()) return;
-    UIController::UnderFade([this] {
-        OnClose();
-        GameController* gc = GameController::instance;
-        UIController* ui = UIController::instance;
-        if (!gc) return;
-        gc->LoadLevel(gc->currentLevelID + (checkoutSelect ? 1 : 0) - 1);
-        if (gc->currentLevelID > 3) Interstitial(InterstitialPosition::NextButtonClick);
-        if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
+    LeaveForLevel([this](GameController& gc, UIController*) {
+        gc.LoadLevel(gc.currentLevelID + (checkoutSelect ? 1 : 0) - 1);
+        return true;
     });
 }
 

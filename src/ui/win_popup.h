@@ -3,6 +3,7 @@
 // voice line, brings its buttons in, asks the rate check, and offers the next level, replay, the
 // level list, the main menu and share. Next stays inert for its first second.
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "services/cross_ads_panel.h"
 
 namespace game {
+
+class GameController;
+class UIController;
 
 class WinPopup : public engine::Component {
 public:
@@ -50,6 +54,9 @@ protected:
 private:
     // One button flow per opening: a second press while the cover runs would start another.
     bool Leave();
+    // Closes the pop-up under the fade and lets `open` load a level; when it did (true), the play
+    // screen opens on it, after an interstitial from level 4 on.
+    void LeaveForLevel(std::function<bool(GameController&, UIController*)> open);
 
     bool _leaving = false;
     std::mt19937 _random{20240611u};
