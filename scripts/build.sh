@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds one preset (default: "default"; "debug" is the sanitizer build, "clang" the
-# clang build), all of it or only the targets named after the preset.
+# Configures and builds one preset (default: "default"; "debug" is the clang sanitizer build), all
+# of it or only the targets named after the preset.
 # DD_JOBS sets the number of parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -7,23 +7,32 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-echo "== format"
-bash scripts/check_format.sh
 jobs="${DD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
-for preset in default debug; do
-  echo "== $preset build"
-  bash scripts/build.sh "$preset"
-  echo "== $preset tests"
-  ctest --preset "$preset" -j "$jobs"
-done
-echo "== tsan build and services tests"
-bash scripts/test_tsan.sh
-if command -v clang++-14 >/dev/null 2>&1; then
-  echo "== fuzz build"
+
+# Each step says how long it took, so a slow step shows in the log.
+step() {
+  local name="$1" start=$SECONDS
+  shift
+  echo "== $name"
+  "$@"
+  echo "== $name: $((SECONDS - start)) s"
+}
+
+fuzz_build() {
   cmake --preset fuzz >/dev/null
   cmake --build --preset fuzz -j "$jobs" --target fuzz_targets
-  echo "== fuzz (short searches)"
-  bash fuzz/run.sh --seconds "${DD_FUZZ_SECONDS:-20}"
+}
+
+step "format" bash scripts/check_format.sh
+for preset in default debug; do
+  step "$preset build" bash scripts/build.sh "$preset"
+  step "$preset tests" ctest --preset "$preset" -j "$jobs"
+done
+step "tsan build and services tests" bash scripts/test_tsan.sh
+if command -v clang++-14 >/dev/null 2>&1; then
+  step "fuzz build" fuzz_build
+  step "fuzz (short searches)" bash fuzz/run.sh --seconds "${DD_FUZZ_SECONDS:-20}"
 else
   echo "== fuzz skipped: clang++-14 not found (scripts/setup.sh installs it)"
 fi
+echo "== all passed in $SECONDS s"
