@@ -3,25 +3,30 @@
 // level built by hand in play state, so a test places only the objects it needs (from their
 // templates or inline data) and runs the real physics.
 
-#include <memory>
 #include <string>
 
 #include "core/bullet.h"
 #include "core/main_level.h"
-#include "platform/physics/physics_world.h"
 #include "testkit/game_fixture.h"
-#include "testkit/run_until.h"
 
 namespace game::test {
 
 class HandLevelFixture : public GameFixture {
 protected:
+    static constexpr const char* EmptyLevel = R"({"name": "TestLevel", "components": [{"type": "MainLevel"}]})";
+
     void SetUp() override {
         GameFixture::SetUp();
-        NotFirstLaunch();  // the main menu, not a level, after the launch
+        StartAnew();
+    }
+
+    // A launch as a returning player (the main menu, not a level) with `levelJson`, the root object
+    // of a level with a MainLevel, built by hand as the current level in play state. Calling it
+    // again ends the previous launch first.
+    void StartAnew(const std::string& levelJson = EmptyLevel) {
+        NotFirstLaunch();
         Boot();
-        if (!physics::PhysicsWorld::Of(*scene)) _world = std::make_unique<physics::PhysicsWorld>(*scene);
-        level = Make(R"({"name": "TestLevel", "components": [{"type": "MainLevel"}]})", Gc().levelParent.Get());
+        level = Make(levelJson, Gc().levelParent.Get());
         ASSERT_NE(level, nullptr);
         Gc().currentLevel = level->GetComponent<Level>();
         Gc().currentLevelObject = level;
@@ -32,17 +37,10 @@ protected:
         log.Clear();  // a test counts only its own lines
     }
 
-    void TearDown() override {
-        _world.reset();  // the world lets go of the bodies before the scene frees them
-        GameFixture::TearDown();
-    }
-
-    // One object tree from inline JSON (the "root" of a template document), in the level or
-    // under `parent` (null: the scene's root).
-    engine::Object* Make(const std::string& rootJson) { return Make(rootJson, level); }
+    // One object tree from inline JSON, in the level or under `parent` (null: the scene's root).
+    engine::Object* Make(const std::string& rootJson) { return GameFixture::Make(rootJson, level); }
     engine::Object* Make(const std::string& rootJson, engine::Object* parent) {
-        auto doc = engine::Json::parse(R"({"version": 1, "root": )" + rootJson + "}");
-        return scene->InstantiateJson(doc, parent, "test");
+        return GameFixture::Make(rootJson, parent);
     }
     // A copy of a template at `at`, in the level unless a parent is given.
     engine::Object* Spawn(const std::string& resourcePath, engine::Vec2 at, engine::Object* parent = nullptr) {
@@ -62,17 +60,8 @@ protected:
     }
     // The object a component sits on, or null for none (a shot that could not be made).
     static engine::Object* ObjectOf(engine::Component* c) { return c ? &c->GetObject() : nullptr; }
-    // Frames until `done` holds (true) or `seconds` have passed (false).
-    template <class F>
-    bool RunUntil(F done, float seconds) {
-        return game::test::RunUntil(*scene, done, seconds, FrameTime);
-    }
-    MainLevel& Lvl() { return *dynamic_cast<MainLevel*>(Gc().currentLevel.Get()); }
 
     engine::Object* level = nullptr;
-
-private:
-    std::unique_ptr<physics::PhysicsWorld> _world;
 };
 
 }  // namespace game::test
