@@ -4,7 +4,9 @@
 // templates or inline data) and runs the real physics.
 
 #include <string>
+#include <vector>
 
+#include "actors/zombie.h"
 #include "core/bullet.h"
 #include "core/main_level.h"
 #include "testkit/game_fixture.h"
@@ -49,6 +51,24 @@ protected:
         if (o) o->GetTransform().SetPosition(at);
         return o;
     }
+    // A strip of ground 40 wide whose top is the line y = 0, for what stands or lands on it.
+    engine::Object* Ground() {
+        return Make(R"({"name": "Ground", "layer": "Ground", "position": [0, -0.5], "components": [
+            {"type": "BoxCollider2D", "size": [40, 1]}]})");
+    }
+    // A zombie from its template with its feet at `feet`.
+    Zombie* SpawnZombie(const std::string& resourcePath, engine::Vec2 feet) {
+        engine::Object* o = Spawn(resourcePath, feet);
+        return o ? o->GetComponent<Zombie>() : nullptr;
+    }
+    // One that stands still and takes `hitPoint` hits.
+    Zombie* StandingZombie(engine::Vec2 feet, int hitPoint, const std::string& resourcePath = "Actors/Zombie") {
+        Zombie* z = SpawnZombie(resourcePath, feet);
+        if (!z) return nullptr;
+        z->_isMove = false;
+        z->_hitPoint = hitPoint;
+        return z;
+    }
     // An arrow from the archer's template, launched from `from` along `dir`.
     Bullet* Shoot(engine::Vec2 from, engine::Vec2 dir) {
         engine::Object* arrow = Spawn("Actors/Arrow", from);
@@ -57,6 +77,14 @@ protected:
         bullet->MoveDirection = dir.Normalized();
         bullet->StartMove({0, 0});
         return bullet;
+    }
+    // Children of the level made from a template (copies carry the template's root name), not
+    // about to go.
+    std::vector<engine::Object*> LevelChildren(const std::string& name) const {
+        std::vector<engine::Object*> out;
+        for (engine::Object* c : level->Children())
+            if (c->Name() == name && !c->DestroyRequested()) out.push_back(c);
+        return out;
     }
     // The object a component sits on, or null for none (a shot that could not be made).
     static engine::Object* ObjectOf(engine::Component* c) { return c ? &c->GetObject() : nullptr; }

@@ -10,6 +10,7 @@
 #include "objects/object_pool_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/rigidbody2d.h"
+#include "testkit/pool_probe.h"
 
 namespace game::test {
 namespace {
@@ -21,15 +22,6 @@ protected:
     Zombie* ZombieNamed(const std::string& name) {
         Object* o = Find(name);
         return o ? o->GetComponent<Zombie>() : nullptr;
-    }
-    // Copies of a template the "FxHit" pool has handed out and not taken back.
-    static int OutOfPool(const std::string& templatePath) {
-        int n = 0;
-        Pool* pool = ObjectPoolManager::instance->GetPool(ObjectPoolManager::fxHitPool);
-        for (auto& entry : pool->_PoolOptions)
-            if (entry.objTemplate.Path() == templatePath)
-                for (auto& o : entry.active) n += o ? 1 : 0;
-        return n;
     }
     int Ragdolls() {
         int n = 0;
@@ -55,7 +47,7 @@ TEST_F(FixtureLevelsTest, ABombKillsTwoZombiesAndPushesABox) {
     EXPECT_TRUE(RunUntil([&] { return Lvl().IsWin(); }, 1.5f));
     EXPECT_GT(box->GetTransform().Position().x, boxAt + 0.5f) << "pushed away from the blast";
     EXPECT_TRUE(box->ActiveSelf()) << "outside the blast itself: pushed, not broken";
-    EXPECT_EQ(OutOfPool("Objects/FxHit"), 0) << "no copy left under the switched-off explosion";
+    EXPECT_EQ(OutOfPool("Objects/FxHit").size(), 0u) << "no copy left under the switched-off explosion";
 }
 
 // The arrow flips the switch: the laser in the walking zombie's way comes on, the other goes
@@ -75,12 +67,12 @@ TEST_F(FixtureLevelsTest, ASwitchTurnsTheLasers) {
     EXPECT_EQ(Ragdolls(), 0) << "a laser leaves no ragdoll";
     EXPECT_EQ(Played("Sounds/electric_zombie"), 1);
     EXPECT_EQ(Played("Sounds/arrow_hit"), 0);
-    ASSERT_EQ(OutOfPool("Objects/LaserHitCharactor"), 1);
+    ASSERT_EQ(OutOfPool("Objects/LaserHitCharactor").size(), 1u);
     Advance(0.9f);
-    EXPECT_EQ(OutOfPool("Objects/LaserHitCharactor"), 1) << "the spark lives a second";
-    EXPECT_EQ(OutOfPool("Objects/FxHit"), 0) << "the hit effect on the killed zombie came back";
+    EXPECT_EQ(OutOfPool("Objects/LaserHitCharactor").size(), 1u) << "the spark lives a second";
+    EXPECT_EQ(OutOfPool("Objects/FxHit").size(), 0u) << "the hit effect on the killed zombie came back";
     Advance(0.15f);
-    EXPECT_EQ(OutOfPool("Objects/LaserHitCharactor"), 0);
+    EXPECT_EQ(OutOfPool("Objects/LaserHitCharactor").size(), 0u);
 }
 
 TEST_F(FixtureLevelsTest, ACutChainDropsTheStoneOnTheZombie) {
