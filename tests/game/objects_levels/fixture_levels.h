@@ -3,14 +3,12 @@
 // the real level path: an assets folder that is the game's own with the fixtures standing in for
 // levels 3 to 9, loaded by GameController.LoadLevel, with shots fired through the pointer.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "audio/sound_manager.h"
 #include "testkit/game_fixture.h"
+#include "testkit/temp_dir.h"
 
 namespace game::test {
 
@@ -30,11 +28,7 @@ protected:
 
     void SetUp() override {
         namespace fs = std::filesystem;
-        // One folder per test and process: presets and tests may run side by side.
-        assets = fs::temp_directory_path() / ("dd_fixture_levels_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::error_code ec;
-        fs::remove_all(assets, ec);
+        assets = _folder.Path();
         fs::create_directories(assets / "levels");
         for (const auto& entry : fs::directory_iterator(DD_ASSETS_DIR))
             if (entry.path().filename() != "levels")
@@ -45,12 +39,6 @@ protected:
         GameFixture::SetUp();
         NotFirstLaunch();
         Boot();
-    }
-
-    void TearDown() override {
-        GameFixture::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(assets, ec);
     }
 
     // Opens the fixture as the play button would: the gameplay screen, then the level.
@@ -87,6 +75,9 @@ protected:
             for (const auto& p : SoundManager::Instance->Played()) n += p.clip == clip;
         return n;
     }
+
+private:
+    testkit::TempDir _folder;  // the combined assets folder, gone with the test
 };
 
 }  // namespace game::test

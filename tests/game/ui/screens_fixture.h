@@ -5,8 +5,6 @@
 #include <string>
 
 #include "game/services/services_fixture.h"
-#include "platform/input/pointer_input.h"
-#include "platform/ui/ui_events.h"
 
 namespace game::test {
 
@@ -18,16 +16,12 @@ protected:
         for (engine::Object* root : scene->Roots()) Walk(*root, name, found);
         return found;
     }
+    using ServicesFixture::Tap;
     // Presses and releases at the centre of the first active object of that name.
     void Tap(const std::string& name) {
         engine::Object* o = Find(name);
         ASSERT_NE(o, nullptr) << name << " is not on screen";
-        auto at = gui::UiEvents::Of(*scene).ScreenPointOf(*o);
-        ASSERT_TRUE(at.has_value()) << name;
-        Pointer().Press(*at);
-        Frame();
-        Pointer().Release(*at);
-        Frame();
+        Tap(*o);
     }
     bool Shown(const std::string& name) { return Find(name) != nullptr; }
     int LevelLoads() {
