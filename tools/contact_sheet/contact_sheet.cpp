@@ -25,6 +25,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/text_style.h"
+#include "ui/ui_controller.h"
 
 namespace {
 
@@ -147,6 +148,11 @@ int main(int argc, char** argv) {
         int n = o.levels[static_cast<size_t>(i)];
         int x0 = Gap + (i % columns) * (tw + Gap), y0 = Gap + (i / columns) * (th + Gap);
         gc.DestroyLevel();
+        // The headless game starts as a first launch, whose tutorial card would sit on every
+        // thumbnail: a player who reaches a level has left the one before through its end, which
+        // puts the card away. Levels 1 and 2 open their own card again as they load.
+        if (game::UIController* ui = game::UIController::instance; ui && ui->tutorialPopup)
+            ui->tutorialPopup->OnClose();
         scene.RunFor(FrameTime, FrameTime);
         if (tools::IsEmptyLevel(n)) {
             renderer->Clear(engine::Color::Hex(0x15151c));

@@ -19,14 +19,6 @@ namespace game::test {
 class ActorsFixture : public HandLevelFixture {
 protected:
     int Losses() const { return log.Count("Fail 01"); }
-
-    // Children of the level made from a template (copies carry the template's root name).
-    std::vector<engine::Object*> LevelChildren(const std::string& name) const {
-        std::vector<engine::Object*> out;
-        for (engine::Object* c : level->Children())
-            if (c->Name() == name && !c->DestroyRequested()) out.push_back(c);
-        return out;
-    }
 };
 
 }  // namespace game::test

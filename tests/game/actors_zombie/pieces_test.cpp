@@ -30,7 +30,7 @@ protected:
     }
     // Only the front arm on hit 1, for the tests that need a single piece.
     Zombie* FacingZombie(float facing, int hitPoint) {
-        Zombie* z = Standing(hitPoint);
+        Zombie* z = StandingZombie({0, 0}, hitPoint);
         z->GetTransform().SetFacing(facing);
         z->GetTransform().SetPosition(Vec2{1, 0});
         return z;
@@ -146,7 +146,7 @@ TEST_F(PiecesTest, APieceLeavesWhereAndAsItWasDrawn) {
 }
 
 TEST_F(PiecesTest, TheHeadTakesItsFaceAndTheArmItsSleeveAndWhatItHolds) {
-    Zombie* z = Standing(3);
+    Zombie* z = StandingZombie({0, 0}, 3);
     z->Damage(1, ArrowInto(*z), true);  // the front arm
     Advance(0.1f);
     z->SkeletonAnim->SetAnimation("ready", true);  // the thrower's aim keys the held bone in

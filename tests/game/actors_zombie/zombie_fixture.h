@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
+#include <string>
 
 #include "actors/zombie.h"
 #include "core/bullet.h"
@@ -23,7 +23,7 @@ class ZombieTest : public HandLevelFixture {
 protected:
     void SetUp() override {
         HandLevelFixture::SetUp();
-        Block("Ground", {-20, -1}, {20, 0}, "Ground");
+        Ground();
     }
 
     Object* Block(const char* name, Vec2 min, Vec2 max, const char* layer) {
@@ -32,16 +32,6 @@ protected:
         o->GetTransform().SetPosition((min + max) * 0.5f);
         o->AddComponent<physics::BoxCollider2D>()->SetSize(max - min);
         return o;
-    }
-    Zombie* SpawnZombie(const char* path, Vec2 feet) {
-        Object* o = Spawn(path, feet);
-        return o ? o->GetComponent<Zombie>() : nullptr;
-    }
-    Zombie* Standing(int hitPoint) {
-        Zombie* z = SpawnZombie("Actors/Zombie", {0, 0});
-        z->_isMove = false;
-        z->_hitPoint = hitPoint;
-        return z;
     }
     // A loaded arrow that has just entered the zombie's hit box, filled in as an arrow does.
     Bullet* ArrowInto(Zombie& z) {
@@ -53,11 +43,7 @@ protected:
         b->StickObjParent = hitBox;
         return b;
     }
-    int CountInLevel(std::string_view name) const {
-        int n = 0;
-        for (Object* o : level->Children()) n += o->Name() == name && !o->DestroyRequested();
-        return n;
-    }
+    int CountInLevel(const std::string& name) const { return static_cast<int>(LevelChildren(name).size()); }
     const anim::Attachment* Shown(Zombie& z, const char* slot) {
         return z.SkeletonAnim->GetSkeleton()->FindSlot(slot)->GetAttachment();
     }

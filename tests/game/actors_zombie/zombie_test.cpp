@@ -38,7 +38,7 @@ TEST_F(ZombieTest, HitPointsCountDownAndClampAtZero) {
         bool died;
     };
     for (Case k : {Case{1, 1, 0, true}, Case{2, 5, 0, true}, Case{3, 1, 2, false}}) {
-        Zombie* z = Standing(k.hitPoint);
+        Zombie* z = StandingZombie({0, 0}, k.hitPoint);
         z->Damage(k.damage, ArrowInto(*z), false);
         EXPECT_EQ(z->_hitPoint, k.left);
         EXPECT_EQ(z->Died(), k.died);
@@ -63,8 +63,8 @@ TEST_F(ZombieTest, TheBossTakesFiveHits) {
 }
 
 TEST_F(ZombieTest, TheKillingHitSpawnsTheRagdollAndWinsALevelWithNoListedZombieLeft) {
-    Zombie* z = Standing(1);
-    Zombie* other = Standing(2);
+    Zombie* z = StandingZombie({0, 0}, 1);
+    Zombie* other = StandingZombie({0, 0}, 2);
     Lvl().zombies = {z, other};
     z->GetTransform().SetFacing(-1);
     z->GetTransform().SetPosition(Vec3{2, 0});
@@ -97,7 +97,7 @@ TEST_F(ZombieTest, TheKillingHitSpawnsTheRagdollAndWinsALevelWithNoListedZombieL
 }
 
 TEST_F(ZombieTest, SecondHitShedsTwoPiecesATenthApartThenPinsTheArrow) {
-    Zombie* z = Standing(3);
+    Zombie* z = StandingZombie({0, 0}, 3);
     z->Damage(1, ArrowInto(*z), true);  // hit 1: the front arm
     Advance(0.5f);
     ASSERT_EQ(CountInLevel("ZombiePieceArm"), 1);

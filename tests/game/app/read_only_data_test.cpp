@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/store/prefs_store.h"
-#include "platform/store/temp_dir.h"
 #include "program_run.h"
+#include "testkit/temp_dir.h"
 
 namespace app::test {
 namespace {
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr uid_t Nobody = 65534;
 
-using store_test::ReadBytes;
+using testkit::ReadBytes;
 
 // Permissions do not stop root, so as root the program runs as nobody in a folder only root may
 // write; otherwise the folder is made read-only.
@@ -57,7 +57,7 @@ void ExpectReadAndUntouched(const fs::path& data, const ProgramResult& r, const 
 }
 
 TEST(ReadOnlyDataTest, StoredValuesHoldForTheRunAndTheFileIsLeftAlone) {
-    store_test::TempDir dir;
+    testkit::TempDir dir;
     fs::path data = dir / "data";
     {
         auto store = store::PrefsStore::Open(data / "prefs.sqlite3");
@@ -72,7 +72,7 @@ TEST(ReadOnlyDataTest, StoredValuesHoldForTheRunAndTheFileIsLeftAlone) {
 }
 
 TEST(ReadOnlyDataTest, ValuesStillInTheWriteAheadLogAreRead) {
-    store_test::TempDir dir;
+    testkit::TempDir dir;
     fs::path live = dir / "live";
     fs::path data = dir / "data";
     fs::create_directories(data);

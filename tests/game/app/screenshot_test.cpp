@@ -9,22 +9,22 @@
 #include <functional>
 #include <string>
 
-#include "platform/store/temp_dir.h"
 #include "program_run.h"
+#include "testkit/temp_dir.h"
 
 namespace app::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-using store_test::ReadBytes;
-using store_test::WriteBytes;
+using testkit::ReadBytes;
+using testkit::WriteBytes;
 
 bool IsPng(const fs::path& file) {
     return ReadBytes(file).starts_with("\x89PNG\r\n\x1a\n");
 }
 
-ProgramResult Shoot(const store_test::TempDir& dir, const fs::path& target) {
+ProgramResult Shoot(const testkit::TempDir& dir, const fs::path& target) {
     return RunProgram(
         {"--headless", "--seconds", "0", "--data-dir", (dir / "data").string(), "--screenshot", target.string()});
 }
@@ -36,7 +36,7 @@ void ExpectNoLeftovers(const fs::path& folder) {
 }
 
 TEST(ScreenshotTest, WritesANewFileOrReplacesARegularOne) {
-    store_test::TempDir dir;
+    testkit::TempDir dir;
     for (bool existing : {false, true}) {
         SCOPED_TRACE(existing ? "over an older file" : "a new file");
         fs::path shot = dir / (existing ? "old.png" : "new.png");
@@ -50,7 +50,7 @@ TEST(ScreenshotTest, WritesANewFileOrReplacesARegularOne) {
 }
 
 TEST(ScreenshotTest, RefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
-    store_test::TempDir dir;
+    testkit::TempDir dir;
     fs::path kept = dir / "kept.txt";
     WriteBytes(kept, "not a picture");
     struct Case {
@@ -90,7 +90,7 @@ TEST(ScreenshotTest, RefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
 }
 
 TEST(ScreenshotTest, AFolderThatIsNotThereIsAnErrorExit) {
-    store_test::TempDir dir;
+    testkit::TempDir dir;
     fs::path shot = dir / "no_such_folder" / "shot.png";
     ProgramResult r = Shoot(dir, shot);
     EXPECT_EQ(r.status, 1);

@@ -9,11 +9,11 @@ namespace {
 TEST_F(AudioFixture, TheDumpListsWhatPlayedWhenAndHowLoudWithTheMusicState) {
     SoundManager* m = MakeManager();
     scene->StartPending();
-    scene->RunFor(0.5f, Dt);
+    scene->RunFor(0.5f, FrameTime);
     m->PlayAudioClip(m->win);
     m->PlayNextPageLevel();
     m->PlayBackgroundSound(m->listMusicGamePlay);  // a track is set: through the fade
-    scene->RunFor(0.5f, Dt);
+    scene->RunFor(0.5f, FrameTime);
 
     engine::Json d = engine::Json::parse(AudioDumpJson(m));
     ASSERT_EQ(d["played"].size(), 3u);
@@ -33,7 +33,7 @@ TEST_F(AudioFixture, TheDumpListsWhatPlayedWhenAndHowLoudWithTheMusicState) {
     EXPECT_TRUE(d["music"]["enabled"]);
     EXPECT_TRUE(d["sound"]["enabled"]);
 
-    scene->RunFor(1.6f, Dt);
+    scene->RunFor(1.6f, FrameTime);
     d = engine::Json::parse(AudioDumpJson(m));
     EXPECT_EQ(d["played"].back()["clip"], "Sounds/music_gameplay");
     EXPECT_NEAR(d["played"].back()["time"].get<double>(), 1.5, 2.0 / 60) << "at the fade's midpoint";

@@ -1,37 +1,20 @@
 #pragma once
-// A sound manager built from inline JSON over the shipped clips, on a fresh in-memory store, with
-// its sources on child objects as in the main scene.
+// A sound manager built from inline JSON over the shipped clips in a scene of its own (no main
+// scene), on a fresh in-memory store, with its sources on child objects as in the main scene.
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "core/game_boot.h"
 #include "platform/audio/audio_device.h"
-#include "platform/engine/log.h"
-#include "platform/engine/scene.h"
-#include "platform/store/prefs_store.h"
-#include "save/prefs.h"
+#include "testkit/game_fixture.h"
 
 namespace game::test {
 
-class AudioFixture : public ::testing::Test {
+class AudioFixture : public GameFixture {
 protected:
-    static constexpr float Dt = 1.0f / 60.0f;
-
     void SetUp() override {
-        ASSERT_TRUE(PrepareAssets(DD_ASSETS_DIR));
-        Prefs::Use(store::PrefsStore::OpenInMemory());
-        scene = std::make_unique<engine::Scene>();
-        PrepareScene(*scene);
-    }
-    void TearDown() override { scene.reset(); }
-
-    engine::Object* Make(const std::string& rootJson) {
-        auto doc = engine::Json::parse(R"({"version": 1, "root": )" + rootJson + "}");
-        return scene->InstantiateJson(doc, nullptr, "test");
+        GameFixture::SetUp();
+        NewScene();
     }
 
     // Creates the manager; Start runs with the first frame (or StartPending).
@@ -55,9 +38,6 @@ protected:
     audio::AudioSource& Music(SoundManager& m) { return *m.backGroundSound; }
     audio::AudioSource& Effects(SoundManager& m) { return *m.audioSource; }
     long long Started() const { return audio::AudioDevice::Get().StartedCount(); }
-
-    engine::LogCapture log;
-    std::unique_ptr<engine::Scene> scene;
 };
 
 }  // namespace game::test

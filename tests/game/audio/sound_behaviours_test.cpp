@@ -16,11 +16,11 @@ TEST_F(AudioFixture, LevelSoundReplacesWhatItsSourcePlaysUnlessEffectsAreOff) {
     auto* sound = level->GetComponent<LevelSound>();
     auto* source = level->GetComponent<audio::AudioSource>();
     sound->PlayWinSound();
-    scene->RunFrames(3, Dt);
+    scene->RunFrames(3, FrameTime);
     sound->PlayLoseSound2();
     EXPECT_EQ(source->Clip(), Clip("Sounds/dialog_lose_1"));
     EXPECT_TRUE(source->IsPlaying());
-    EXPECT_LT(source->PlaybackTime(), Dt);  // from its start, not where the win sound was
+    EXPECT_LT(source->PlaybackTime(), FrameTime);  // from its start, not where the win sound was
     EXPECT_EQ(audio::AudioDevice::Get().PlayingCount(scene.get()) - Effects(*m).OneShotsPlaying(), 2);  // + music
 
     m->SetSoundEnable(false);
@@ -55,19 +55,19 @@ TEST_F(AudioFixture, CollisionSoundsOnceAndOnlyForLayersInItsMask) {
     floorAt(-4, "Ground");
     auto* sound = ball->GetComponent<PlayAudioCollision>();
 
-    scene->RunFor(1.0f, Dt);
+    scene->RunFor(1.0f, FrameTime);
     EXPECT_LT(ball->GetTransform().Position().y, 0.5f);  // resting on the first floor
     EXPECT_GT(ball->GetTransform().Position().y, 0.0f);
     EXPECT_FALSE(sound->IsPlay());
     EXPECT_EQ(Effects(*m).OneShotsPlaying(), 0);
 
     other->SetActive(false);
-    scene->RunFor(1.0f, Dt);
+    scene->RunFor(1.0f, FrameTime);
     EXPECT_TRUE(sound->IsPlay());
     const long long afterFirst = Started();
 
     ground1->SetActive(false);
-    scene->RunFor(1.0f, Dt);
+    scene->RunFor(1.0f, FrameTime);
     EXPECT_LT(ball->GetTransform().Position().y, -3.0f);  // it did reach the last floor
     EXPECT_EQ(Started(), afterFirst);
 }
@@ -80,7 +80,7 @@ TEST_F(AudioFixture, ACollisionSoundNamingNoLayerSaysSoAndStaysSilent) {
         {"type": "PlayAudioCollision", "_clip": "Sounds/arrow_hit", "_collisionLayer": "Grund"}]})");
     Make(R"({"name": "Floor", "layer": "Ground", "components": [{"type": "BoxCollider2D", "size": [4, 0.2]}]})");
     EXPECT_EQ(log.Count("AUDIO: PlayAudioCollision on Ball names no layer 'Grund'"), 1);
-    scene->RunFor(1.0f, Dt);
+    scene->RunFor(1.0f, FrameTime);
     EXPECT_FALSE(ball->GetComponent<PlayAudioCollision>()->IsPlay());
 }
 

@@ -13,7 +13,7 @@ TEST_F(AudioFixture, StartUpPlaysMenuMusicAtOnceUnlessMusicIsOff) {
     EXPECT_EQ(Music(*m).Clip(), Clip("Sounds/music_menu"));
     EXPECT_TRUE(Music(*m).IsPlaying());
     EXPECT_FLOAT_EQ(Music(*m).Volume(), 0.7f);
-    scene->Tick(Dt);  // the routine ends at the wait after its last step
+    scene->Tick(FrameTime);  // the routine ends at the wait after its last step
     EXPECT_FALSE(m->MusicFading());
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
@@ -24,7 +24,7 @@ TEST_F(AudioFixture, StoredMusicOffKeepsSilenceAndDropsRequests) {
     scene->StartPending();
     EXPECT_FALSE(m->MusicEnable());
     m->PlayBackgroundSound(m->listMusicGamePlay);
-    scene->RunFor(2.5f, Dt);
+    scene->RunFor(2.5f, FrameTime);
     EXPECT_EQ(Music(*m).Clip(), nullptr);
     EXPECT_FALSE(Music(*m).IsPlaying());
 }
@@ -73,7 +73,7 @@ TEST_F(AudioFixture, PageSoundIsNotRestartedWhilePlaying) {
     SoundManager* m = MakeManager();
     scene->StartPending();
     m->PlayNextPageLevel();
-    scene->RunFrames(5, Dt);
+    scene->RunFrames(5, FrameTime);
     const float time = m->nextPageLevelAudioSource->PlaybackTime();
     m->PlayNextPageLevel();
     EXPECT_FLOAT_EQ(m->nextPageLevelAudioSource->PlaybackTime(), time);
@@ -85,16 +85,16 @@ TEST_F(AudioFixture, TrackChangeFadesOutSwitchesAndFadesIn) {
     scene->StartPending();
     m->PlayBackgroundSound(m->listMusicGamePlay);
     EXPECT_TRUE(m->MusicFading());
-    scene->RunFor(0.5f, Dt);
+    scene->RunFor(0.5f, FrameTime);
     EXPECT_NEAR(Music(*m).Volume(), 0.35f, 0.03f);
     EXPECT_EQ(Music(*m).Clip(), Clip("Sounds/music_menu"));
-    scene->RunFor(0.52f, Dt);
+    scene->RunFor(0.52f, FrameTime);
     EXPECT_EQ(Music(*m).Clip(), Clip("Sounds/music_gameplay"));
     EXPECT_TRUE(Music(*m).IsPlaying());
     EXPECT_LT(Music(*m).Volume(), 0.05f);
-    scene->RunFor(1.0f, Dt);
+    scene->RunFor(1.0f, FrameTime);
     EXPECT_FLOAT_EQ(Music(*m).Volume(), 0.7f);
-    scene->Tick(Dt);  // the routine ends at the wait after its last step
+    scene->Tick(FrameTime);  // the routine ends at the wait after its last step
     EXPECT_FALSE(m->MusicFading());
 }
 
@@ -102,12 +102,12 @@ TEST_F(AudioFixture, NewRequestBeforeTheMidpointCancelsTheFirstTrack) {
     SoundManager* m = MakeManager();
     scene->StartPending();
     m->PlayBackgroundSound(m->listMusicGamePlay);
-    scene->RunFor(0.5f, Dt);
+    scene->RunFor(0.5f, FrameTime);
     m->PlayBackgroundSound(m->listMusicSelectLevel);
     EXPECT_GT(Music(*m).Volume(), 0.65f);  // back to full and fading again
     std::set<const audio::AudioClip*> heard;
     for (int i = 0; i < 150; ++i) {
-        scene->Tick(Dt);
+        scene->Tick(FrameTime);
         heard.insert(Music(*m).Clip().get());
     }
     EXPECT_EQ(heard.count(Clip("Sounds/music_gameplay").get()), 0u);
@@ -122,19 +122,19 @@ TEST_F(AudioFixture, MusicSwitchOffFadesOutStopsAndClearsTheTrack) {
     EXPECT_EQ(Prefs::Get().GetInt(SectionSettings::MusicKey, 1), 0);
     EXPECT_TRUE(Music(*m).IsPlaying());  // the switch alone changes nothing
     m->UpdateSoundBG();
-    scene->RunFor(0.5f, Dt);
+    scene->RunFor(0.5f, FrameTime);
     EXPECT_TRUE(Music(*m).IsPlaying());
-    scene->RunFor(0.52f, Dt);
+    scene->RunFor(0.52f, FrameTime);
     EXPECT_FALSE(Music(*m).IsPlaying());
     EXPECT_EQ(Music(*m).Clip(), nullptr);
     // Back on half a second later: the cleared clip means a direct start while the old fade goes on.
-    scene->RunFor(0.5f, Dt);
+    scene->RunFor(0.5f, FrameTime);
     m->SetMusicEnable(true);
     m->UpdateSoundBG();
     EXPECT_TRUE(Music(*m).IsPlaying());
     EXPECT_EQ(Music(*m).Clip(), Clip("Sounds/music_menu"));
     EXPECT_LT(Music(*m).Volume(), 0.5f);
-    scene->RunFor(0.6f, Dt);
+    scene->RunFor(0.6f, FrameTime);
     EXPECT_FLOAT_EQ(Music(*m).Volume(), 0.7f);
 }
 
@@ -144,7 +144,7 @@ TEST_F(AudioFixture, SecondManagerNeverTakesOver) {
     SoundManager* second = MakeManager();
     engine::Ref<engine::Object> secondObject = &second->GetObject();
     EXPECT_EQ(SoundManager::Instance, first);
-    scene->Tick(Dt);
+    scene->Tick(FrameTime);
     EXPECT_FALSE(secondObject);
     EXPECT_EQ(SoundManager::Instance, first);
     int musicVoices = 0;

@@ -3,16 +3,12 @@
 // the real level path: an assets folder that is the game's own with the fixtures standing in for
 // levels 3 to 9, loaded by GameController.LoadLevel, with shots fired through the pointer.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "audio/sound_manager.h"
-#include "platform/input/pointer_input.h"
-#include "platform/render/camera.h"
 #include "testkit/game_fixture.h"
+#include "testkit/temp_dir.h"
 
 namespace game::test {
 
@@ -32,38 +28,24 @@ protected:
 
     void SetUp() override {
         namespace fs = std::filesystem;
-        // One folder per test and process: presets and tests may run side by side.
-        _folder = fs::temp_directory_path() / ("dd_fixture_levels_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::error_code ec;
-        fs::remove_all(_folder, ec);
-        fs::create_directories(_folder / "levels");
+        assets = _folder.Path();
+        fs::create_directories(assets / "levels");
         for (const auto& entry : fs::directory_iterator(DD_ASSETS_DIR))
             if (entry.path().filename() != "levels")
-                fs::create_directory_symlink(entry.path(), _folder / entry.path().filename());
+                fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
         for (int i = 0; i < static_cast<int>(std::size(Fixtures)); ++i)
             fs::create_symlink(fs::path(DD_FIXTURES_DIR) / "levels" / (std::string(Fixtures[i]) + ".json"),
-                               _folder / "levels" / ("Level_" + std::to_string(FirstLevel + i) + ".json"));
-        ASSERT_TRUE(PrepareAssets(_folder));
-        engine::Screen::Set(540, 960);
-        Prefs::Use(store::PrefsStore::OpenInMemory());
+                               assets / "levels" / ("Level_" + std::to_string(FirstLevel + i) + ".json"));
+        GameFixture::SetUp();
         NotFirstLaunch();
         Boot();
-    }
-
-    void TearDown() override {
-        GameFixture::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(_folder, ec);
-        PrepareAssets(DD_ASSETS_DIR);
     }
 
     // Opens the fixture as the play button would: the gameplay screen, then the level.
     void Play(const std::string& fixture) {
         int n = LevelOf(fixture);
         ASSERT_NE(n, 0) << fixture;
-        Ui().HideMainMenu();
-        if (Ui().gamePlay) Ui().gamePlay->OnOpen();
+        OpenGamePlay();
         Gc().LoadLevel(n);
         ASSERT_NE(Gc().currentLevelObject.Get(), nullptr) << fixture;
         // A fixture that loads with a data error would show the error, not the mechanic.
@@ -77,12 +59,9 @@ protected:
     // A press and, a tenth of a second later, a release at the same world point: the arrow
     // leaves towards it.
     void ShootAt(engine::Vec2 world) {
-        auto& pointer = input::PointerInput::Of(*scene);
-        engine::Vec2 screen = render::Camera::Main(*scene)->WorldToScreenPoint({world.x, world.y, 0}).XY();
-        pointer.Press(screen);
+        Pointer().Press(ToScreen(world));
         Advance(0.1f);
-        pointer.Release(screen);
-        scene->Tick(FrameTime);
+        Release(world);
     }
 
     engine::Object* Find(const std::string& path) {
@@ -98,7 +77,7 @@ protected:
     }
 
 private:
-    std::filesystem::path _folder;
+    testkit::TempDir _folder;  // the combined assets folder, gone with the test
 };
 
 }  // namespace game::test

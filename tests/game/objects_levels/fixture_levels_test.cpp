@@ -10,7 +10,7 @@
 #include "objects/object_pool_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/rigidbody2d.h"
-#include "testkit/run_until.h"
+#include "testkit/pool_probe.h"
 
 namespace game::test {
 namespace {
@@ -22,20 +22,6 @@ protected:
     Zombie* ZombieNamed(const std::string& name) {
         Object* o = Find(name);
         return o ? o->GetComponent<Zombie>() : nullptr;
-    }
-    template <class F>
-    bool Until(F done, float seconds) {
-        return RunUntil(*scene, done, seconds, FrameTime);
-    }
-    MainLevel& Level() { return *Gc().CurrentMainLevel(); }
-    // Copies of a template the "FxHit" pool has handed out and not taken back.
-    static int OutOfPool(const std::string& templatePath) {
-        int n = 0;
-        Pool* pool = ObjectPoolManager::instance->GetPool(ObjectPoolManager::fxHitPool);
-        for (auto& entry : pool->_PoolOptions)
-            if (entry.objTemplate.Path() == templatePath)
-                for (auto& o : entry.active) n += o ? 1 : 0;
-        return n;
     }
     int Ragdolls() {
         int n = 0;
@@ -55,13 +41,13 @@ TEST_F(FixtureLevelsTest, ABombKillsTwoZombiesAndPushesABox) {
     Advance(0.3f);
     float boxAt = box->GetTransform().Position().x;
     ShootAt({0.3f, -5.65f});
-    ASSERT_TRUE(Until([&] { return left->Died() && right->Died(); }, 2.0f));
+    ASSERT_TRUE(RunUntil([&] { return left->Died() && right->Died(); }, 2.0f));
     EXPECT_EQ(left->TotalHit(), 1) << "the blast, not the arrow";
     EXPECT_EQ(Ragdolls(), 2);
-    EXPECT_TRUE(Until([&] { return Level().IsWin(); }, 1.5f));
+    EXPECT_TRUE(RunUntil([&] { return Lvl().IsWin(); }, 1.5f));
     EXPECT_GT(box->GetTransform().Position().x, boxAt + 0.5f) << "pushed away from the blast";
     EXPECT_TRUE(box->ActiveSelf()) << "outside the blast itself: pushed, not broken";
-    EXPECT_EQ(OutOfPool("Objects/FxHit"), 0) << "no copy left under the switched-off explosion";
+    EXPECT_EQ(OutOfPool("Objects/FxHit").size(), 0u) << "no copy left under the switched-off explosion";
 }
 
 // The arrow flips the switch: the laser in the walking zombie's way comes on, the other goes
@@ -75,18 +61,18 @@ TEST_F(FixtureLevelsTest, ASwitchTurnsTheLasers) {
     EXPECT_FALSE(on->ActiveSelf());
     Advance(0.3f);
     ShootAt({2.8f, 2.0f});
-    ASSERT_TRUE(Until([&] { return on->ActiveSelf(); }, 2.0f));
+    ASSERT_TRUE(RunUntil([&] { return on->ActiveSelf(); }, 2.0f));
     EXPECT_FALSE(off->ActiveSelf());
-    ASSERT_TRUE(Until([&] { return walker->Died(); }, 6.0f));
+    ASSERT_TRUE(RunUntil([&] { return walker->Died(); }, 6.0f));
     EXPECT_EQ(Ragdolls(), 0) << "a laser leaves no ragdoll";
     EXPECT_EQ(Played("Sounds/electric_zombie"), 1);
     EXPECT_EQ(Played("Sounds/arrow_hit"), 0);
-    ASSERT_EQ(OutOfPool("Objects/LaserHitCharactor"), 1);
+    ASSERT_EQ(OutOfPool("Objects/LaserHitCharactor").size(), 1u);
     Advance(0.9f);
-    EXPECT_EQ(OutOfPool("Objects/LaserHitCharactor"), 1) << "the spark lives a second";
-    EXPECT_EQ(OutOfPool("Objects/FxHit"), 0) << "the hit effect on the killed zombie came back";
+    EXPECT_EQ(OutOfPool("Objects/LaserHitCharactor").size(), 1u) << "the spark lives a second";
+    EXPECT_EQ(OutOfPool("Objects/FxHit").size(), 0u) << "the hit effect on the killed zombie came back";
     Advance(0.15f);
-    EXPECT_EQ(OutOfPool("Objects/LaserHitCharactor"), 0);
+    EXPECT_EQ(OutOfPool("Objects/LaserHitCharactor").size(), 0u);
 }
 
 TEST_F(FixtureLevelsTest, ACutChainDropsTheStoneOnTheZombie) {
@@ -95,10 +81,10 @@ TEST_F(FixtureLevelsTest, ACutChainDropsTheStoneOnTheZombie) {
     ASSERT_NE(zombie, nullptr);
     Advance(0.3f);
     ShootAt({1.5f, -0.5f});
-    ASSERT_TRUE(Until([&] { return zombie->Died(); }, 3.0f)) << "the stone landed on it";
+    ASSERT_TRUE(RunUntil([&] { return zombie->Died(); }, 3.0f)) << "the stone landed on it";
     EXPECT_EQ(Played("Sounds/shoot_to_chain"), 1);
     EXPECT_EQ(Ragdolls(), 1) << "a stone's kill leaves a ragdoll";
-    EXPECT_TRUE(Until([&] { return Level().IsWin(); }, 1.5f));
+    EXPECT_TRUE(RunUntil([&] { return Lvl().IsWin(); }, 1.5f));
 }
 
 // Nobody shoots: the belt carries the standing zombie to its end, into the spikes.
@@ -111,7 +97,7 @@ TEST_F(FixtureLevelsTest, ABeltCarriesAZombieIntoSpikes) {
     Advance(0.5f);
     EXPECT_NEAR(zombie->GetTransform().Position().x - startX, 2 * 0.5f, 0.1f) << "at the belt's speed";
     EXPECT_NEAR(zombie->GetTransform().Position().y, startY, 1e-3) << "standing on the belt";
-    ASSERT_TRUE(Until([&] { return zombie->Died(); }, 3.0f));
+    ASSERT_TRUE(RunUntil([&] { return zombie->Died(); }, 3.0f));
     EXPECT_GT(zombie->GetTransform().Position().x, 1.5f) << "died at the spikes, not on the way";
     EXPECT_EQ(Ragdolls(), 1);
 }
@@ -125,7 +111,7 @@ TEST_F(FixtureLevelsTest, AShuttleCarriesAZombie) {
     float offset = zombie->GetTransform().Position().x - platform->GetTransform().Position().x;
     float minX = 1e9f, maxX = -1e9f;
     for (int i = 0; i < 360; ++i) {
-        scene->Tick(FrameTime);
+        Frame();
         const engine::Vec3 z = zombie->GetTransform().Position();
         const engine::Vec3 p = platform->GetTransform().Position();
         ASSERT_NEAR(z.x - p.x, offset, 0.02f) << "frame " << i;
@@ -144,7 +130,7 @@ TEST_F(FixtureLevelsTest, ABoxBreaksInABlast) {
     ASSERT_TRUE(box && broken);
     Advance(0.3f);
     ShootAt({0.3f, -5.65f});
-    ASSERT_TRUE(Until([&] { return !box->ActiveSelf(); }, 2.0f));
+    ASSERT_TRUE(RunUntil([&] { return !box->ActiveSelf(); }, 2.0f));
     EXPECT_TRUE(broken->ActiveSelf());
     auto* anim = broken->GetComponent<anim::SkeletonAnimation>();
     ASSERT_NE(anim->State()->GetCurrent(0), nullptr);
@@ -159,7 +145,7 @@ TEST_F(FixtureLevelsTest, AnAxeSwingsIntoTheArcher) {
     Play("traps_axe");
     Object* hitBox = Find("Archer/HitBox");
     ASSERT_NE(hitBox, nullptr);
-    ASSERT_TRUE(Until([&] { return Level().IsLose(); }, 2.0f));
+    ASSERT_TRUE(RunUntil([&] { return Lvl().IsLose(); }, 2.0f));
     EXPECT_FALSE(hitBox->ActiveSelf());
     int ragdolls = 0;
     for (Object* o : Gc().currentLevelObject->Children()) ragdolls += o->Name() == "ArcherRagdoll";

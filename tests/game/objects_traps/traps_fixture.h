@@ -14,6 +14,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 #include "testkit/hand_level_fixture.h"
+#include "testkit/pool_probe.h"
 
 namespace game::test {
 
@@ -21,20 +22,10 @@ class TrapsFixture : public HandLevelFixture {
 protected:
     void SetUp() override {
         HandLevelFixture::SetUp();
-        ground = Make(R"({"name": "Ground", "layer": "Ground", "position": [0, -0.5], "components": [
-            {"type": "BoxCollider2D", "size": [40, 1]}]})");
+        ground = Ground();
         log.Clear();
     }
 
-    // A zombie standing still with its feet at `feet`.
-    Zombie* StandingZombie(engine::Vec2 feet, int hitPoint, const char* path = "Actors/Zombie") {
-        engine::Object* o = Spawn(path, feet);
-        Zombie* z = o ? o->GetComponent<Zombie>() : nullptr;
-        if (!z) return nullptr;
-        z->_isMove = false;
-        z->_hitPoint = hitPoint;
-        return z;
-    }
     // A free body without gravity that only the test (or a push) moves.
     physics::Rigidbody2D* Probe(engine::Vec2 at, const char* layer = "Prop") {
         engine::Object* o = Make(std::string(R"({"name": "Probe", "layer": ")") + layer + R"(", "components": [
@@ -48,17 +39,6 @@ protected:
         std::vector<engine::Object*> out;
         for (engine::Object* c : parent->Children())
             if (c->Name() == name && c->ActiveSelf() && !c->DestroyRequested()) out.push_back(c);
-        return out;
-    }
-    // The copies of a template that the "FxHit" pool has handed out and not taken back.
-    static std::vector<engine::Object*> OutOfPool(const std::string& templatePath) {
-        std::vector<engine::Object*> out;
-        Pool* pool = ObjectPoolManager::instance ? ObjectPoolManager::instance->GetPool("FxHit") : nullptr;
-        if (!pool) return out;
-        for (auto& entry : pool->_PoolOptions)
-            if (entry.objTemplate.Path() == templatePath)
-                for (auto& o : entry.active)
-                    if (o) out.push_back(o.Get());
         return out;
     }
     double Now() const { return scene->GetClock().time; }

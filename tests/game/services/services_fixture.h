@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/engine/scene.h"
-#include "platform/input/pointer_input.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
@@ -27,11 +26,13 @@
 #include "platform/services/revenue_tracker.h"
 #include "platform/services/service_registry.h"
 #include "platform/services/service_time.h"
+#include "platform/ui/ui_events.h"
 #include "services/ad_overlay.h"
 #include "services/bridge.h"
 #include "services/global_variable.h"
 #include "services/show_ads.h"
 #include "testkit/game_fixture.h"
+#include "testkit/temp_dir.h"
 
 namespace game::test {
 
@@ -43,10 +44,7 @@ protected:
             timeline.emplace_back(scene ? scene->GetClock().realTime : 0.0, std::string(line));
             if (previousSink) previousSink(level, line);
         });
-        data = std::filesystem::temp_directory_path() /
-               ("dd_services_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data);
+        data = _dataDir.Path();
         std::filesystem::create_directories(data / "inbox");
         services::Folders::SetData(data);
         settings = services::AdNetworkSettings::LoadFile(std::filesystem::path(DD_ASSETS_DIR) / "settings" /
@@ -61,8 +59,6 @@ protected:
         services::StopServices();
         services::ServiceTime::SetDriven(false);
         engine::Log::SetSink(std::move(previousSink));
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
     }
 
     void WriteConfig(const std::string& text) { std::ofstream(data / "remote_config.json") << text; }
@@ -124,14 +120,12 @@ protected:
 
     // A press and release at the centre of a UI object, through the pointer as a player makes them.
     void Tap(const engine::Object& o) {
-        engine::Vec3 at = o.GetTransform().Position();
-        const float s = 540.0f / 1080.0f;
-        engine::Vec2 screen{270 + at.x * s, 480 - at.y * s};
-        auto& pointer = input::PointerInput::Of(*scene);
-        pointer.Press(screen);
-        Advance(FrameTime);
-        pointer.Release(screen);
-        Advance(FrameTime);
+        auto at = gui::UiEvents::Of(*scene).ScreenPointOf(o);
+        ASSERT_TRUE(at.has_value()) << o.Name() << " is on no canvas";
+        Pointer().Press(*at);
+        Frame();
+        Pointer().Release(*at);
+        Frame();
     }
 
     // With DD_SHOT_DIR set, the frame as it stands goes there as NAME.png, to look at.
@@ -146,12 +140,15 @@ protected:
     }
 
     services::AdNetworkSettings settings;
-    std::filesystem::path data;
+    std::filesystem::path data;  // the game's data folder, fresh for each test
     services::LocalPrimaryAdNetwork* primaryNetwork = nullptr;
     services::MemoryRevenueTracker* revenue = nullptr;
     services::MemoryAnalytics* analytics = nullptr;
     std::vector<std::pair<double, std::string>> timeline;
     engine::Log::Sink previousSink;
+
+private:
+    testkit::TempDir _dataDir;
 };
 
 }  // namespace game::test

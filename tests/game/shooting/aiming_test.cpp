@@ -4,6 +4,7 @@
 #include "core/bullet.h"
 #include "core/charactor_stun.h"
 #include "core/utility.h"
+#include "platform/ui/ui_events.h"
 #include "shooting_fixture.h"
 
 namespace game::test {
@@ -24,13 +25,13 @@ std::vector<Bullet*> FlyingArrows(engine::Object& level) {
 TEST_F(ShootingFixture, PressDragReleaseFiresAlongTheFirstLegAtTenUnitsPerSecond) {
     StartLevel();
     Press({0, 3});  // straight up from the fire point
-    ASSERT_TRUE(Main().IsMousePressed);
-    EXPECT_NEAR(Main().initialDirection.x, 0, 1e-5f);
-    EXPECT_NEAR(Main().initialDirection.y, 1, 1e-5f);
+    ASSERT_TRUE(Lvl().IsMousePressed);
+    EXPECT_NEAR(Lvl().initialDirection.x, 0, 1e-5f);
+    EXPECT_NEAR(Lvl().initialDirection.y, 1, 1e-5f);
     ASSERT_TRUE(Archer().bullet);
     // Dragging 3 units right turns the aim by the drag: (0, 1) + (3, 0) normalised.
     Move({3, 3});
-    Vec2 d = Main().direction;
+    Vec2 d = Lvl().direction;
     EXPECT_NEAR(d.x, 3 / std::sqrt(10.0f), 1e-4f);
     EXPECT_NEAR(d.y, 1 / std::sqrt(10.0f), 1e-4f);
     EXPECT_TRUE(Prediction().line->GetObject().ActiveSelf());
@@ -40,10 +41,10 @@ TEST_F(ShootingFixture, PressDragReleaseFiresAlongTheFirstLegAtTenUnitsPerSecond
     EXPECT_FALSE(Prediction().line->GetObject().ActiveSelf());
     EXPECT_FALSE(Prediction().target->ActiveSelf());
     Advance(0.4f);
-    auto flying = FlyingArrows(Main().GetObject());
+    auto flying = FlyingArrows(Lvl().GetObject());
     ASSERT_EQ(flying.size(), 1u);
     Bullet& arrow = *flying[0];
-    EXPECT_TRUE(Main().IsShoot);
+    EXPECT_TRUE(Lvl().IsShoot);
     EXPECT_FALSE(Archer().bullet);
     EXPECT_NEAR(arrow.MoveDirection.x, d.x, 1e-4f);
     EXPECT_NEAR(arrow.MoveDirection.y, d.y, 1e-4f);
@@ -64,11 +65,11 @@ TEST_F(ShootingFixture, ShootComesDueAtTheAttackEventTime) {
     Release({2, 0});
     double released = scene->GetClock().time;  // the frame that saw the release
     while (scene->GetClock().time - released < AttackEvent - 1e-4) {
-        EXPECT_FALSE(Main().IsShoot) << "fired early at " << scene->GetClock().time - released;
+        EXPECT_FALSE(Lvl().IsShoot) << "fired early at " << scene->GetClock().time - released;
         Frame();
     }
     // The routine that waits on the event time runs in the first frame that reaches it.
-    EXPECT_TRUE(Main().IsShoot);
+    EXPECT_TRUE(Lvl().IsShoot);
     EXPECT_EQ(Utility::GetAnimationEventTime(Archer().playerAnim.Get(), "attack", "attack"), AttackEvent);
     EXPECT_EQ(Utility::GetAnimationEventTime(Archer().playerAnim.Get(), "attack", "none"), 0.0f);
 }
@@ -76,7 +77,7 @@ TEST_F(ShootingFixture, ShootComesDueAtTheAttackEventTime) {
 TEST_F(ShootingFixture, PressingExactlyOnTheFirePointAimsRight) {
     StartLevel();
     Press({0, 0});
-    EXPECT_EQ(Main().initialDirection, (Vec2{1, 0}));
+    EXPECT_EQ(Lvl().initialDirection, (Vec2{1, 0}));
     EXPECT_EQ(Archer().GetTransform().Facing(), 1.0f);
 }
 
@@ -113,24 +114,24 @@ TEST_F(ShootingFixture, PressReleasePressBeforeTheEventFiresOneArrowAlongTheSeco
     Press({0, 3});  // before the first shot is due: reloads and aims up
     Bullet* second = Archer().bullet.Get();
     Advance(AttackEvent + 0.05f);
-    auto flying = FlyingArrows(Main().GetObject());
+    auto flying = FlyingArrows(Lvl().GetObject());
     ASSERT_EQ(flying.size(), 1u);
     EXPECT_EQ(flying[0], second);
     EXPECT_NEAR(flying[0]->MoveDirection.x, 0, 1e-4f);
     EXPECT_NEAR(flying[0]->MoveDirection.y, 1, 1e-4f);
     Release({0, 3});
     Advance(AttackEvent + 0.05f);
-    EXPECT_EQ(FlyingArrows(Main().GetObject()).size(), 1u);
+    EXPECT_EQ(FlyingArrows(Lvl().GetObject()).size(), 1u);
 }
 
 TEST_F(ShootingFixture, StunWhileAimingDropsTheAimUntilTwoSecondsHavePassed) {
     StartLevel();
-    auto* stun = Main().GetObject().GetComponentInChildren<CharactorStun>();
+    auto* stun = Lvl().GetObject().GetComponentInChildren<CharactorStun>();
     ASSERT_NE(stun, nullptr);
     Press({3, 0});
     stun->Stun();
     EXPECT_TRUE(Archer().IsStun);
-    EXPECT_FALSE(Main().IsMousePressed);
+    EXPECT_FALSE(Lvl().IsMousePressed);
     EXPECT_FALSE(Archer().bullet);  // nothing fired yet in this level, so the loaded arrow goes
     EXPECT_FALSE(Prediction().line->GetObject().ActiveSelf());
     EXPECT_FALSE(Prediction().target->ActiveSelf());
@@ -138,14 +139,14 @@ TEST_F(ShootingFixture, StunWhileAimingDropsTheAimUntilTwoSecondsHavePassed) {
     EXPECT_TRUE(stun->_skeletonAnim->GetObject().ActiveSelf());
     Release({3, 0});
     Advance(1.0f);
-    EXPECT_TRUE(FlyingArrows(Main().GetObject()).empty());
+    EXPECT_TRUE(FlyingArrows(Lvl().GetObject()).empty());
     Press({3, 0});  // still stunned: ignored
-    EXPECT_FALSE(Main().IsMousePressed);
+    EXPECT_FALSE(Lvl().IsMousePressed);
     Release({3, 0});
     Advance(1.0f);
     EXPECT_FALSE(Archer().IsStun);
     Press({3, 0});
-    EXPECT_TRUE(Main().IsMousePressed);
+    EXPECT_TRUE(Lvl().IsMousePressed);
     // The press brings the archer back and puts the stunned figure away.
     EXPECT_TRUE(Archer().GetObject().ActiveSelf());
     EXPECT_FALSE(stun->_skeletonAnim->GetObject().ActiveSelf());
@@ -153,27 +154,30 @@ TEST_F(ShootingFixture, StunWhileAimingDropsTheAimUntilTwoSecondsHavePassed) {
 
 TEST_F(ShootingFixture, APressOverTheUiNeverStartsAnAim) {
     StartLevel();
-    EXPECT_FALSE(Utility::CheckTouchUI(*scene));  // no UI ray caster at all
-    Utility::SetUiRaycast([](engine::Scene&, Vec2 screen) { return screen.y < 100; });
-    Press({0, 7.9f});  // the top strip of the screen
+    // The gameplay screen's replay button, where a player's finger would press it.
+    ASSERT_TRUE(Ui().gamePlay->replayButton);
+    auto onButton = gui::UiEvents::Of(*scene).ScreenPointOf(*Ui().gamePlay->replayButton);
+    ASSERT_TRUE(onButton.has_value());
+    Pointer().Press(*onButton);
+    Frame();
     EXPECT_TRUE(Utility::CheckTouchUI(*scene));
-    EXPECT_FALSE(Main().IsMousePressed);
-    Release({0, 7.9f});
+    EXPECT_FALSE(Lvl().IsMousePressed);
+    Release({3, 0});  // off the button: no click, whose fade would cover the screen
     Press({3, 0});
-    EXPECT_TRUE(Main().IsMousePressed);
-    Utility::SetUiRaycast(nullptr);
+    EXPECT_FALSE(Utility::CheckTouchUI(*scene));
+    EXPECT_TRUE(Lvl().IsMousePressed);
 }
 
 TEST_F(ShootingFixture, NothingHappensOutsideThePlayStateOrAfterTheLevelEnded) {
     StartLevel();
     Ui().currentState = UIController::State::None;
     Press({3, 0});
-    EXPECT_FALSE(Main().IsMousePressed);
+    EXPECT_FALSE(Lvl().IsMousePressed);
     Release({3, 0});
     Ui().currentState = UIController::State::Play;
     Gc().DoLose();
     Press({3, 0});
-    EXPECT_FALSE(Main().IsMousePressed);
+    EXPECT_FALSE(Lvl().IsMousePressed);
 }
 
 TEST_F(ShootingFixture, LosingWithAnArrowLoadedRemovesItAndCallsBackASecondLater) {
@@ -182,14 +186,14 @@ TEST_F(ShootingFixture, LosingWithAnArrowLoadedRemovesItAndCallsBackASecondLater
     engine::Ref<Bullet> loaded = Archer().bullet;
     ASSERT_TRUE(loaded);
     int calls = 0;
-    Main().Lose([&calls] { ++calls; });
+    Lvl().Lose([&calls] { ++calls; });
     Frame();
     EXPECT_FALSE(loaded);
     Advance(0.9f);
     EXPECT_EQ(calls, 0);
     Advance(0.2f);
     EXPECT_EQ(calls, 1);
-    Main().Lose([&calls] { ++calls; });  // already lost: ignored
+    Lvl().Lose([&calls] { ++calls; });  // already lost: ignored
     Advance(1.1f);
     EXPECT_EQ(calls, 1);
 }

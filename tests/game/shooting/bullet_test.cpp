@@ -17,7 +17,7 @@ class BulletTest : public ShootingFixture {
 protected:
     // An arrow from the real template at `from`, launched along `dir` (it waits one frame loaded).
     Bullet& Fire(const char* templ, Vec2 from, Vec2 dir) {
-        engine::Object* o = scene->Instantiate(templ, &Main().GetObject());
+        engine::Object* o = scene->Instantiate(templ, &Lvl().GetObject());
         o->GetTransform().SetPosition({from.x, from.y, 0});
         Frame();
         Bullet& b = *o->GetComponent<Bullet>();
@@ -47,7 +47,7 @@ TEST_F(BulletTest, ArrowKeepsTenUnitsPerSecondEveryStepUntilItSticks) {
         EXPECT_LT(x, 3.0f) << layer;
         Advance(0.5f);
         EXPECT_EQ(arrow.GetTransform().Position().x, x) << layer;
-        EXPECT_EQ(arrow.GetObject().Parent(), &Main().GetObject()) << layer;  // stuck in place, no new parent
+        EXPECT_EQ(arrow.GetObject().Parent(), &Lvl().GetObject()) << layer;  // stuck in place, no new parent
     }
 }
 
@@ -81,7 +81,7 @@ void CountStick(engine::Object* o) {
 TEST_F(BulletTest, StickObjectLeavesOneStuckCopyAtTheContactOrientedLikeTheArrow) {
     StartLevel(Box("Plank", "Default", 3, R"(, {"type": "BulletCollisionStick"})"));
     // BulletCollisionStick has no trigger of its own here: make the plank's box one.
-    engine::Object* plank = Main().GetObject().Find("Plank");
+    engine::Object* plank = Lvl().GetObject().Find("Plank");
     plank->GetComponent<physics::Collider2D>()->SetIsTrigger(true);
     auto listener = Callback<engine::Object*>::Of(&CountStick);
     EventDispacher<engine::Object*>::AddListener(EventName::OnChangeStickTarget, listener);
@@ -107,7 +107,7 @@ TEST_F(BulletTest, ArrowIntoTheHostageLosesTheLevelOnce) {
     StartLevel(Box("Girl", "Hostage", 3, R"(, {"type": "Girl"})"));
     Bullet& arrow = Fire("Actors/Arrow", {0, 0}, {1, 0});
     Advance(0.5f);
-    EXPECT_TRUE(Main().IsLose());
+    EXPECT_TRUE(Lvl().IsLose());
     EXPECT_EQ(Gc().currentState, GameController::State::Menu);
     EXPECT_FALSE(arrow.IsStick);  // the arrow flies on
 }
@@ -120,16 +120,16 @@ TEST_F(BulletTest, StuckArrowIgnoresTheHostageWalkingIntoIt) {
     scene->InstantiateJson(
         engine::Json::parse(R"({"version": 1, "root": )" +
                             Box("Girl", "Hostage", arrow.GetTransform().Position().x, R"(, {"type": "Girl"})") + "}"),
-        &Main().GetObject(), "hostage");
+        &Lvl().GetObject(), "hostage");
     Advance(0.2f);
-    EXPECT_FALSE(Main().IsLose());
+    EXPECT_FALSE(Lvl().IsLose());
 }
 
 TEST_F(BulletTest, BoneStunsTheArcherOnContact) {
     StartLevel();
-    auto* stun = Main().GetObject().GetComponentInChildren<CharactorStun>();
+    auto* stun = Lvl().GetObject().GetComponentInChildren<CharactorStun>();
     engine::Vec3 target = stun->GetTransform().Position();
-    engine::Object* o = scene->Instantiate("Actors/Bone", &Main().GetObject());
+    engine::Object* o = scene->Instantiate("Actors/Bone", &Lvl().GetObject());
     o->GetTransform().SetPosition({target.x + 3, target.y + 0.75f, 0});
     Frame();
     Bullet& bone = *o->GetComponent<Bullet>();
@@ -154,7 +154,7 @@ TEST_F(BulletTest, ABoneStopsInGroundAndLosesOnTheHostageButNeverHurtsAZombie) {
     };
     for (const Case& c : cases) {
         StartLevel(c.level);
-        engine::Object* o = scene->Instantiate("Actors/Bone", &Main().GetObject());
+        engine::Object* o = scene->Instantiate("Actors/Bone", &Lvl().GetObject());
         o->GetTransform().SetPosition({0, 0, 0});
         Frame();
         Bullet& bone = *o->GetComponent<Bullet>();
@@ -163,9 +163,9 @@ TEST_F(BulletTest, ABoneStopsInGroundAndLosesOnTheHostageButNeverHurtsAZombie) {
         Advance(0.5f);
         std::string name = c.name;
         EXPECT_EQ(bone.IsStick, name == "ground") << name;
-        EXPECT_EQ(Main().IsLose(), name == "hostage") << name;
+        EXPECT_EQ(Lvl().IsLose(), name == "hostage") << name;
         if (name == "zombie") {
-            Zombie& z = *Main().GetObject().Find("Z")->GetComponent<Zombie>();
+            Zombie& z = *Lvl().GetObject().Find("Z")->GetComponent<Zombie>();
             EXPECT_FALSE(z.Died());
             EXPECT_EQ(z._hitPoint, 1);
         }
@@ -182,18 +182,18 @@ TEST_F(BulletTest, OnlyListedZombiesDecideTheWin) {
                        "components": [{"type": "Zombie", "_isMove": false}]},
                       {"template": "Actors/Zombie", "name": "Z2", "position": [-2, -0.95],
                        "components": [{"type": "Zombie", "_isMove": false}]})");
-        engine::Object& root = Main().GetObject();
+        engine::Object& root = Lvl().GetObject();
         Zombie* z1 = root.Find("Z1")->GetComponent<Zombie>();
         Zombie* z2 = root.Find("Z2")->GetComponent<Zombie>();
-        Main().zombies = {z1};
-        if (c.listSecond) Main().zombies.push_back(z2);
+        Lvl().zombies = {z1};
+        if (c.listSecond) Lvl().zombies.push_back(z2);
         Fire("Actors/Arrow", {0, 0}, {1, 0});  // kills Z1 only; Z2 stands behind the archer
         Advance(0.5f);
         ASSERT_TRUE(z1->Died()) << c.listSecond;
         ASSERT_FALSE(z2->Died()) << c.listSecond;
-        EXPECT_FALSE(Main().IsWin()) << "the win waits a second";
+        EXPECT_FALSE(Lvl().IsWin()) << "the win waits a second";
         Advance(1.0f);
-        EXPECT_EQ(Main().IsWin(), c.won) << c.listSecond;
+        EXPECT_EQ(Lvl().IsWin(), c.won) << c.listSecond;
     }
 }
 
@@ -203,15 +203,15 @@ TEST_F(BulletTest, ArrowThroughTwoZombiesKillsBothAndTheLevelIsWonASecondLater) 
                    "components": [{"type": "Zombie", "_isMove": false}]},
                   {"template": "Actors/Zombie", "name": "Z2", "position": [3.5, -0.95],
                    "components": [{"type": "Zombie", "_isMove": false}]})");
-    engine::Object& root = Main().GetObject();
-    Main().zombies = {root.Find("Z1")->GetComponent<Zombie>(), root.Find("Z2")->GetComponent<Zombie>()};
+    engine::Object& root = Lvl().GetObject();
+    Lvl().zombies = {root.Find("Z1")->GetComponent<Zombie>(), root.Find("Z2")->GetComponent<Zombie>()};
     Fire("Actors/Arrow", {0, 0}, {1, 0});
     Advance(0.6f);
-    EXPECT_TRUE(Main().zombies[0]->Died());
-    EXPECT_TRUE(Main().zombies[1]->Died());
-    EXPECT_FALSE(Main().IsWin());
+    EXPECT_TRUE(Lvl().zombies[0]->Died());
+    EXPECT_TRUE(Lvl().zombies[1]->Died());
+    EXPECT_FALSE(Lvl().IsWin());
     Advance(1.0f);
-    EXPECT_TRUE(Main().IsWin());
+    EXPECT_TRUE(Lvl().IsWin());
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(ShootingFixture, TouchObjectsAreWhatAnUnmaskedQueryReports) {
     StartLevel(box("Ignored", "Ignore Raycast", 2, false) + ", " + box("Seen", "Default", 2, false) + ", " +
                box("Trigger", "Default", 4, true));
     auto* im = scene->CreateObject("Input")->AddComponent<InputManager>();
-    engine::Object& level = Main().GetObject();
+    engine::Object& level = Lvl().GetObject();
     auto& world = scene->Extension<physics::PhysicsWorld>();
     struct Case {
         engine::Vec3 at;

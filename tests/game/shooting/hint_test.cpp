@@ -9,9 +9,9 @@ namespace {
 TEST_F(ShootingFixture, ShowHintDrawsTheNextHintedShotFromTheFirePointAndBouncesOffWalls) {
     // A mirror 1 unit straight up: the hinted shot at 90 degrees comes back down.
     StartLevel(R"({"name": "Mirror", "template": "Objects/Mirror", "position": [0, 1.1], "rotation": 90})");
-    Main().hintAngles = {90, 0};
+    Lvl().hintAngles = {90, 0};
     auto& hint = *Prediction().lineHint;
-    Main().ShowHint();
+    Lvl().ShowHint();
     ASSERT_TRUE(hint.GetObject().ActiveSelf());
     ASSERT_GE(hint.PositionCount(), 3);
     EXPECT_NEAR(hint.GetPosition(0).x, 0, 1e-4f);
@@ -24,18 +24,18 @@ TEST_F(ShootingFixture, ShowHintDrawsTheNextHintedShotFromTheFirePointAndBounces
     Press({2, 0});
     Release({2, 0});
     Advance(0.4f);
-    ASSERT_EQ(Main().shotsFired, 1);
-    Main().ShowHint();
+    ASSERT_EQ(Lvl().shotsFired, 1);
+    Lvl().ShowHint();
     ASSERT_EQ(hint.PositionCount(), 2);
     EXPECT_NEAR(hint.GetPosition(1).x, 6.01f, 1e-3f);
     EXPECT_NEAR(hint.GetPosition(1).y, 0, 1e-3f);
-    Main().HideHint();
+    Lvl().HideHint();
     EXPECT_FALSE(hint.GetObject().ActiveSelf());
 }
 
 TEST_F(ShootingFixture, ALevelWithoutAStoredHintShowsNothing) {
     StartLevel();
-    Main().ShowHint();
+    Lvl().ShowHint();
     EXPECT_FALSE(Prediction().lineHint->GetObject().ActiveSelf());
     EXPECT_EQ(Prediction().lineHint->PositionCount(), 0);
 }

@@ -18,8 +18,8 @@ constexpr float FaceX = 1.5f - 0.1f * 1.41421356f;
 TEST_F(ShootingFixture, TheArrowFollowsTheLinesBounceOffAMirrorIntoAZombie) {
     StartLevel(std::string(MirrorAhead) + R"(, {"name": "Zombie", "template": "Actors/Zombie",
         "position": [1.36, 2.2], "components": [{"type": "Zombie", "_isMove": false}]})");
-    Main().zombies.push_back(Main().GetObject().GetComponentInChildren<Zombie>());
-    Zombie& zombie = *Main().zombies[0];
+    Lvl().zombies.push_back(Lvl().GetObject().GetComponentInChildren<Zombie>());
+    Zombie& zombie = *Lvl().zombies[0];
 
     Press({2, 0});
     // The drawn line runs to the mirror and turns up.
@@ -36,8 +36,8 @@ TEST_F(ShootingFixture, TheArrowFollowsTheLinesBounceOffAMirrorIntoAZombie) {
     bool turned = false;
     for (int i = 0; i < 90 && !zombie.Died(); ++i) {
         Frame();
-        for (Bullet* b : Main().GetObject().GetComponentsInChildren<Bullet>())
-            if (b->GetObject().Parent() == &Main().GetObject()) arrow = b;
+        for (Bullet* b : Lvl().GetObject().GetComponentsInChildren<Bullet>())
+            if (b->GetObject().Parent() == &Lvl().GetObject()) arrow = b;
         if (!arrow) continue;
         Vec2 p = arrow->GetTransform().Position().XY();
         if (arrow->MoveDirection.y > 0.99f) {
@@ -60,11 +60,11 @@ TEST_F(ShootingFixture, AMirrorAtTheBowTurnsTheLineButTheShotLeavesAlongTheAim) 
     Release({2, 0});
     Advance(0.3f);
     Bullet* arrow = nullptr;
-    for (Bullet* b : Main().GetObject().GetComponentsInChildren<Bullet>())
-        if (b->GetObject().Parent() == &Main().GetObject()) arrow = b;
+    for (Bullet* b : Lvl().GetObject().GetComponentsInChildren<Bullet>())
+        if (b->GetObject().Parent() == &Lvl().GetObject()) arrow = b;
     ASSERT_NE(arrow, nullptr);
-    EXPECT_NEAR(Main().direction.x, 1.0f, 1e-5f);
-    EXPECT_NEAR(Main().direction.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(Lvl().direction.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(Lvl().direction.y, 0.0f, 1e-5f);
     // Reflected by the mirror: (1, 0) off a face with normal (-cos 30, sin 30)... turned by 120.
     Vec2 n{-0.8660254f, 0.5f};
     Vec2 want = Vec2::Reflect({1, 0}, n);

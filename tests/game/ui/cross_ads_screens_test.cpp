@@ -112,7 +112,7 @@ TEST_F(CrossAdsScreensTest, TheOnePanelShowsInTheMainMenuTheListsLastEntryAndThe
     EXPECT_FALSE(Ui().listLevel->showing);
     Advance(0.2f);
     Gc().DoWin();
-    ASSERT_TRUE(Until([&] { return Ui().winPopup->GetObject().ActiveSelf(); }, 3.0f));
+    ASSERT_TRUE(RunUntil([&] { return Ui().winPopup->GetObject().ActiveSelf(); }, 3.0f));
     engine::Object* winSlot = &Ui().winPopup->crossAds->GetObject();
     Advance(1.2f);
     ASSERT_TRUE(ShownIn(winSlot)) << "the win pop-up shows it 0.1 s after opening, revealed 0.5 s later";
@@ -137,7 +137,7 @@ TEST_F(CrossAdsScreensTest, EachScreenAsksForItsInterstitialAtItsPlace) {
     Boot();
     auto win = [&] {
         Gc().DoWin();
-        ASSERT_TRUE(Until([&] { return Ui().winPopup->GetObject().ActiveSelf(); }, 3.0f));
+        ASSERT_TRUE(RunUntil([&] { return Ui().winPopup->GetObject().ActiveSelf(); }, 3.0f));
         Advance(1.1f);  // past Next's inert second
     };
     auto press = [&](const char* name) {
@@ -147,9 +147,9 @@ TEST_F(CrossAdsScreensTest, EachScreenAsksForItsInterstitialAtItsPlace) {
     auto lose = [&] {
         int loads = LevelLoads();
         Gc().DoLose();
-        ASSERT_TRUE(Until([&] { return Ui().losePopup->container->alpha > 0.9f; }, 3.0f));
+        ASSERT_TRUE(RunUntil([&] { return Ui().losePopup->container->alpha > 0.9f; }, 3.0f));
         Shots("lose");
-        ASSERT_TRUE(Until([&] { return LevelLoads() > loads; }, 3.0f));
+        ASSERT_TRUE(RunUntil([&] { return LevelLoads() > loads; }, 3.0f));
         Advance(0.6f);
     };
     press("PlayButton");

@@ -29,12 +29,12 @@ protected:
     // Wins the running level and waits for the win pop-up.
     void WinAndWaitForThePopup() {
         Gc().DoWin();
-        ASSERT_TRUE(Until([&] { return Ui().winPopup->GetObject().ActiveSelf(); }, 3.0f));
+        ASSERT_TRUE(RunUntil([&] { return Ui().winPopup->GetObject().ActiveSelf(); }, 3.0f));
     }
     // A rewarded video runs its course: up to 40 s of game time until `done`.
     template <class F>
     bool RewardLands(F done) {
-        return Until(done, 40.0f);
+        return RunUntil(done, 40.0f);
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(PlayFlowTest, ShareWritesThePictureAtTheScreensSizeAndLogsTheSheet) {
     WinAndWaitForThePopup();
     Advance(1.0f);
     Tap("ShareButton");
-    ASSERT_TRUE(Until([&] { return log.Contains("SHARE: file"); }, 5.0f));
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("SHARE: file"); }, 5.0f));
     const std::filesystem::path png = folder / "shared img.png";
     ASSERT_TRUE(std::filesystem::exists(png));
     // The PNG header holds the size: width and height as big-endian words at bytes 16 and 20.
@@ -182,12 +182,12 @@ TEST_F(PlayFlowTest, ALossShowsItsTitleAndRestartsTheLevel) {
     StartInLevelOne();
     log.Clear();
     Gc().DoLose();
-    ASSERT_TRUE(Until([&] { return Ui().losePopup->GetObject().ActiveSelf(); }, 3.0f));
+    ASSERT_TRUE(RunUntil([&] { return Ui().losePopup->GetObject().ActiveSelf(); }, 3.0f));
     Advance(0.25f);
     EXPECT_GT(Ui().losePopup->container->alpha, 0.9f);
     const std::string title = Ui().losePopup->titleText->text;
     EXPECT_TRUE(title == "Oh no!" || title == "Poor fellow!" || title == "What a pity!" || title == "Oops!") << title;
-    ASSERT_TRUE(Until([&] { return LevelLoads() == 1; }, 2.0f));
+    ASSERT_TRUE(RunUntil([&] { return LevelLoads() == 1; }, 2.0f));
     Advance(0.1f);
     EXPECT_FALSE(Ui().losePopup->GetObject().ActiveSelf());
 }
@@ -200,7 +200,7 @@ TEST_F(PlayFlowTest, TheRatePromptShowsAfterLevelFiveOnce) {
     Gc().LoadLevel(5);
     Ui().gamePlay->OnOpen();
     WinAndWaitForThePopup();
-    ASSERT_TRUE(Until([&] { return Ui().ratePopup->GetObject().ActiveSelf(); }, 0.6f));
+    ASSERT_TRUE(RunUntil([&] { return Ui().ratePopup->GetObject().ActiveSelf(); }, 0.6f));
     EXPECT_EQ(Store().GetInt("RateLevelKey", 0), 5);
     Advance(1.5f);
     Tap("LaterButton");

@@ -5,9 +5,6 @@
 #include <string>
 
 #include "game/services/services_fixture.h"
-#include "platform/input/pointer_input.h"
-#include "platform/ui/ui_events.h"
-#include "testkit/run_until.h"
 
 namespace game::test {
 
@@ -19,23 +16,14 @@ protected:
         for (engine::Object* root : scene->Roots()) Walk(*root, name, found);
         return found;
     }
+    using ServicesFixture::Tap;
     // Presses and releases at the centre of the first active object of that name.
     void Tap(const std::string& name) {
         engine::Object* o = Find(name);
         ASSERT_NE(o, nullptr) << name << " is not on screen";
-        auto at = gui::UiEvents::Of(*scene).ScreenPointOf(*o);
-        ASSERT_TRUE(at.has_value()) << name;
-        auto& pointer = input::PointerInput::Of(*scene);
-        pointer.Press(*at);
-        scene->Tick(FrameTime);
-        pointer.Release(*at);
-        scene->Tick(FrameTime);
+        Tap(*o);
     }
     bool Shown(const std::string& name) { return Find(name) != nullptr; }
-    template <class F>
-    bool Until(F done, float seconds) {
-        return RunUntil(*scene, done, seconds, FrameTime);
-    }
     int LevelLoads() {
         int n = 0;
         for (const auto& l : log.Lines()) n += l.rfind("Load Level ", 0) == 0;

@@ -13,15 +13,15 @@
 
 #include "platform/engine/log.h"
 #include "platform/store/prefs_store.h"
-#include "temp_dir.h"
+#include "testkit/temp_dir.h"
 
 namespace store {
 namespace {
 
 namespace fs = std::filesystem;
-using store_test::ReadBytes;
-using store_test::TempDir;
-using store_test::WriteBytes;
+using testkit::ReadBytes;
+using testkit::TempDir;
+using testkit::WriteBytes;
 
 std::vector<fs::path> DamagedCopies(const fs::path& dir) {
     std::vector<fs::path> found;

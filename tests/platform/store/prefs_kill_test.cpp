@@ -23,13 +23,13 @@
 
 #include "platform/engine/log.h"
 #include "platform/store/prefs_store.h"
-#include "temp_dir.h"
+#include "testkit/temp_dir.h"
 
 namespace store {
 namespace {
 
 namespace fs = std::filesystem;
-using store_test::TempDir;
+using testkit::TempDir;
 
 constexpr int DefaultRounds = 30;
 constexpr int64_t KeyCount = 16;

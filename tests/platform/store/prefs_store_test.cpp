@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "platform/engine/log.h"
-#include "temp_dir.h"
+#include "testkit/temp_dir.h"
 
 namespace store {
 namespace {
 
 using Entry = PrefsStore::Entry;
-using store_test::TempDir;
+using testkit::TempDir;
 
 TEST(PrefsStore, AbsentKeysReadAsTheGivenDefault) {
     auto prefs = PrefsStore::OpenInMemory();

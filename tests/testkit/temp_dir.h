@@ -9,14 +9,14 @@
 #include <iterator>
 #include <string>
 
-namespace store_test {
+namespace testkit {
 
 class TempDir {
 public:
     TempDir() {
         static std::atomic<int> counter{0};
         _path = std::filesystem::temp_directory_path() /
-                ("dd_store_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+                ("dd_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
@@ -44,4 +44,4 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace store_test
+}  // namespace testkit
