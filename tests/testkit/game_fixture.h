@@ -19,6 +19,8 @@
 #include "platform/engine/screen.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"
+#include "platform/services/service_registry.h"
+#include "platform/services/thread_log.h"
 #include "platform/store/prefs_store.h"
 #include "save/prefs.h"
 #include "testkit/run_until.h"
@@ -38,6 +40,10 @@ protected:
 
     void TearDown() override {
         scene.reset();
+        // The launch's services end with it, and what their threads still had to say lands in
+        // this test's log rather than in the next test's.
+        services::StopServices();
+        services::ThreadLog::Flush();
         // The resource root is the process's: the next test finds the shipped assets again.
         if (assets != DD_ASSETS_DIR) PrepareAssets(DD_ASSETS_DIR);
     }
