@@ -116,10 +116,13 @@ TEST_F(CrossPromoTest, TheMainMenuPanelPlaysACachedClipAndATapOpensItsStorePage)
     ASSERT_TRUE(colors.count(cross->input.ID)) << "only a cached game is picked";
     EXPECT_EQ(cross->txtShowName->text, cross->input.NameGame);
 
-    // The decoder is on its own thread: wait (in real time) for its first frames.
+    // The decoder is on its own thread: wait (in real time) for its first frames. The screen may
+    // still show frames of the clip the menu started before, so count this decoder's own.
+    auto shown = [&] { return cross->videoPlayer->Decoder() ? cross->videoPlayer->Decoder()->FramesShown() : 0; };
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (cross->screen->frames->Serial() < 3 && std::chrono::steady_clock::now() < until)
+    while (shown() < 3 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(shown(), 3);
     ASSERT_GE(cross->screen->frames->Serial(), 3u);
     EXPECT_NEAR(cross->videoPlayer->Decoder()->FrameRate(), 12.0, 0.01) << "the clip's own frame rate";
 
