@@ -27,6 +27,7 @@ constexpr int MaxWaitSteps = 4;
 constexpr float AimReach = 2.0f;         // world units from the fire point to the pressed point
 constexpr float MovingWatch = 2.0f;      // how long HasMovingParts watches
 constexpr float MovingDistance = 0.05f;  // a move smaller than this is settling, not motion
+constexpr float MovingTurn = 2.0f;       // degrees; the same for a turn
 
 // The middle of the widest run of marked angles (a run may wrap round from 180 to -180).
 std::optional<float> MiddleOfWidestRun(const std::vector<bool>& marked, float first, float step) {
@@ -119,22 +120,36 @@ bool LevelSolver::HasMovingParts() {
     Load();
     engine::Object* root = game::GameController::instance->currentLevelObject.Get();
     if (!root) return false;
+    struct Pose {
+        engine::Object* object;
+        engine::Vec3 position;
+        float rotation;
+    };
     auto snapshot = [root] {
-        std::vector<std::pair<engine::Object*, engine::Vec3>> out;
-        // Whatever moves in a level has a body: walkers, platforms, swinging traps, boxes.
+        std::vector<Pose> out;
+        // Whatever moves in a level has a body: walkers, platforms, swinging and turning traps, boxes.
         for (physics::Rigidbody2D* b : root->GetComponentsInChildren<physics::Rigidbody2D>())
-            out.emplace_back(&b->GetObject(), b->GetTransform().Position());
+            out.push_back({&b->GetObject(), b->GetTransform().Position(), b->GetTransform().Rotation()});
         return out;
     };
-    auto before = snapshot();
-    _scene.RunFor(MovingWatch, FrameTime);
-    auto after = snapshot();
-    if (before.size() != after.size()) return true;
-    for (size_t i = 0; i < before.size(); ++i)
-        if (before[i].first != after[i].first ||
-            engine::Vec3::Distance(before[i].second, after[i].second) > MovingDistance)
-            return true;
-    return false;
+    auto moved = [](const std::vector<Pose>& a, const std::vector<Pose>& b) {
+        if (a.size() != b.size()) return true;
+        for (size_t i = 0; i < a.size(); ++i) {
+            // Turns compare the short way round, and the watch is cut in two unequal parts so
+            // that a platform turning whole rounds cannot look still at both looks.
+            float turn = std::fmod(std::fabs(b[i].rotation - a[i].rotation), 360.0f);
+            if (a[i].object != b[i].object || engine::Vec3::Distance(a[i].position, b[i].position) > MovingDistance ||
+                std::min(turn, 360.0f - turn) > MovingTurn)
+                return true;
+        }
+        return false;
+    };
+    auto start = snapshot();
+    _scene.RunFor(MovingWatch * 0.35f, FrameTime);
+    auto middle = snapshot();
+    if (moved(start, middle)) return true;
+    _scene.RunFor(MovingWatch * 0.65f, FrameTime);
+    return moved(middle, snapshot());
 }
 
 std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits) {
