@@ -34,6 +34,7 @@ constexpr int Width = 540, Height = 960;
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float SettleSeconds = 0.5f;  // the level's first frames: bodies settle, animations start
 constexpr int Gap = 6;                 // pixels between thumbnails
+constexpr int CaptionSize = 44;        // pixels, on the full-size frame
 
 struct Options {
     std::string assets = DD_ASSETS_DIR;
@@ -102,9 +103,9 @@ void Caption(render::Renderer& r, const render::Font& font, const std::string& t
     render::TextStyle style;
     style.hAlign = render::HAlign::Center;
     style.color = engine::Color::Hex(0x000000);
-    r.DrawText(font, text, {Width / 2.0f + 3, y + 3}, 44, style);  // a shadow keeps it readable on any sky
+    r.DrawText(font, text, {Width / 2.0f + 3, y + 3}, CaptionSize, style);  // a shadow keeps it readable on any sky
     style.color = engine::Color::Hex(0xfff3b0);
-    r.DrawText(font, text, {Width / 2.0f, y}, 44, style);
+    r.DrawText(font, text, {Width / 2.0f, y}, CaptionSize, style);
 }
 
 }  // namespace
@@ -164,12 +165,21 @@ int main(int argc, char** argv) {
             sceneRenderer.Draw(scene, *renderer);
             std::vector<std::string> names;
             if (gc.currentLevelObject) names = tools::Mechanics(*gc.currentLevelObject);
-            // Two lines at most: the first half of the names, then the rest.
-            size_t half = (names.size() + 1) / 2;
-            std::vector<std::string> a(names.begin(), names.begin() + static_cast<long>(half)),
-                b(names.begin() + static_cast<long>(half), names.end());
-            Caption(*renderer, font, tools::Joined(a), Height - 130);
-            if (!b.empty()) Caption(*renderer, font, tools::Joined(b), Height - 75);
+            // As many names a line as fit the width (a late level lists many); the last line
+            // sits at the bottom and the others stack above it.
+            std::vector<std::string> lines;
+            for (const std::string& name : names) {
+                std::string longer = lines.empty() ? name : lines.back() + ", " + name;
+                if (!lines.empty() && font.Measure(longer + ",", CaptionSize).x <= Width - 20)
+                    lines.back() = longer;
+                else
+                    lines.push_back(name);
+            }
+            for (size_t l = 0; l < lines.size(); ++l) {
+                bool last = l + 1 == lines.size();
+                Caption(*renderer, font, lines[l] + (last ? "" : ","),
+                        Height - 75 - 55.0f * static_cast<float>(lines.size() - 1 - l));
+            }
         }
         PasteShrunk(renderer->CaptureRgba(), o.shrink, sheet, x0, y0);
     }

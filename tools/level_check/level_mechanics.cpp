@@ -1,9 +1,11 @@
 #include "level_mechanics.h"
 
 #include "actors/girl.h"
+#include "actors/lose_place.h"
 #include "actors/throwing_zombie.h"
 #include "actors/zombie.h"
 #include "core/bullet.h"
+#include "objects/body_followers.h"
 #include "objects/box.h"
 #include "objects/conveyor.h"
 #include "objects/mirror.h"
@@ -16,6 +18,7 @@
 #include "objects/trap_stone.h"
 #include "objects/trap_switch.h"
 #include "objects/trap_truckle.h"
+#include "platform/physics/collider2d.h"
 
 namespace tools {
 
@@ -47,16 +50,25 @@ std::vector<std::string> Mechanics(const engine::Object& root) {
     add(Has<game::Box>(root), "box");
     add(Has<game::ObjChain>(root), "chain");
     add(Has<game::TrapStone>(root) && !Has<game::ObjChain>(root), "stone");
-    bool spikes = false;  // a saw carries spikes too
+    // A saw is spikes that a MoveTrap carries; other things shuttle too (a crane's hook).
+    bool spikes = false, saw = false;
     for (game::TrapSpikes* t : root.GetComponentsInChildren<game::TrapSpikes>(true))
-        spikes = spikes || !t->GetObject().GetComponentInParent<game::MoveTrap>();
+        (t->GetObject().GetComponentInParent<game::MoveTrap>() ? saw : spikes) = true;
     add(spikes, "spikes");
     add(Has<game::TrapAxe>(root), "axe");
-    add(Has<game::MoveTrap>(root), "saw");
+    add(Has<game::LosePlace>(root), "deadly area");
+    add(saw, "saw");
     add(Has<game::Conveyor>(root), "belt");
-    add(Has<game::MoveRigidbody>(root), "shuttle");
+    // A shuttling platform carries what stands on it, so its body has a collider; a crane's hook
+    // moves by the same behaviour with nothing to stand on.
+    bool shuttle = false;
+    for (game::MoveRigidbody* m : root.GetComponentsInChildren<game::MoveRigidbody>(true))
+        shuttle = shuttle ||
+                  (m->RigidbodyMove && m->RigidbodyMove->GetObject().GetComponentInChildren<physics::Collider2D>(true));
+    add(shuttle, "shuttle");
     add(Has<game::Seesaw>(root), "turning");
     add(Has<game::TrapTruckle>(root), "machine");
+    add(Has<game::ObjectFollower>(root) || Has<game::FixedPosition>(root), "follower");
     return out;
 }
 
