@@ -20,6 +20,7 @@
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"
 #include "platform/services/service_registry.h"
+#include "platform/services/service_time.h"
 #include "platform/services/thread_log.h"
 #include "platform/store/prefs_store.h"
 #include "save/prefs.h"
@@ -36,6 +37,9 @@ protected:
         ASSERT_TRUE(PrepareAssets(assets));
         engine::Screen::Set(540, 960);  // the default window: 16:9 portrait
         Prefs::Use(store::PrefsStore::OpenInMemory());
+        // As in a headless run, the services answer on the game's clock: in the same frame on
+        // every run, however slow the build.
+        services::ServiceTime::SetDriven(true);
     }
 
     void TearDown() override {
@@ -44,6 +48,7 @@ protected:
         // this test's log rather than in the next test's.
         services::StopServices();
         services::ThreadLog::Flush();
+        services::ServiceTime::SetDriven(false);
         // The resource root is the process's: the next test finds the shipped assets again.
         if (assets != DD_ASSETS_DIR) PrepareAssets(DD_ASSETS_DIR);
     }

@@ -23,9 +23,15 @@ std::vector<std::string> ShippedTemplates() {
     return out;
 }
 
-class TemplatesTest : public TrapsFixture, public ::testing::WithParamInterface<std::string> {};
+class TemplatesTest : public TrapsFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    static constexpr float StartUpSeconds = 1.0f;
+};
 
 TEST_P(TemplatesTest, LoadsAndRunsWithoutALogLine) {
+    // The launch's own start-up lines (the services saying they are ready) come first.
+    Advance(StartUpSeconds);
+    log.Clear();
     engine::Object* o = Spawn(GetParam(), {0, 4});
     ASSERT_NE(o, nullptr);
     // Inactive parts (a bomb's blast, a box's break) are woken too, as the game shows them.
