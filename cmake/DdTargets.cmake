@@ -15,8 +15,12 @@ function(dd_sanitize target)
   if(DD_SANITIZE)
     # _GLIBCXX_ASSERTIONS turns out-of-range operator[] and friends into checked aborts.
     target_compile_definitions(${target} PUBLIC _GLIBCXX_ASSERTIONS)
-    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    # With DD_FUZZ the top CMakeLists.txt already puts the sanitizers on everything (and leaves out
+    # the one check clang 14 cannot build with coverage); adding them here again would bring it back.
+    if(NOT DD_FUZZ)
+      target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+      target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    endif()
   endif()
 endfunction()
 

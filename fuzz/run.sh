@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets built by the "fuzz" preset (cmake --preset fuzz && cmake --build --preset
-# fuzz --target fuzz_targets). For each target: the saved crash inputs of fuzz/regressions/<target>/
-# are replayed first, then libFuzzer searches for the given time from the seeds (copied from
-# assets/), the corpus grown by earlier runs (build/fuzz/work/<target>/corpus) and the regressions.
-# A crash found is saved under fuzz/regressions/<target>/ (or --artifacts DIR) and fails the run.
+# fuzz --target fuzz_targets), or by another clang build given with --build. For each target: the
+# saved crash inputs of fuzz/regressions/<target>/ are replayed first, then libFuzzer searches for
+# the given time from the seeds (copied from assets/), the corpus grown by earlier runs
+# (<build>/work/<target>/corpus) and the regressions. A crash found is saved under
+# fuzz/regressions/<target>/ (or --artifacts DIR) and fails the run.
 #
-#   bash fuzz/run.sh [--seconds N] [--parallel] [--keep-going] [--artifacts DIR] [target...]
+#   bash fuzz/run.sh [--build DIR] [--seconds N] [--parallel] [--keep-going] [--artifacts DIR] [target...]
 #
+# --build DIR    the build folder whose fuzz/ holds the targets (default build/fuzz; the test command
+#                uses build/debug, unoptimised: fewer runs a second, for short searches)
 # --seconds N    search time per target (default 35)
 # --parallel     all targets at once (else one after another)
 # --keep-going   go on searching after a crash (libFuzzer's fork mode), for long runs
@@ -19,20 +22,22 @@ seconds=35
 parallel=0
 keep_going=0
 artifacts=""
+build=build/fuzz
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
+    --build) build="$2"; shift 2 ;;
     --seconds) seconds="$2"; shift 2 ;;
     --parallel) parallel=1; shift ;;
     --keep-going) keep_going=1; shift ;;
     --artifacts) artifacts="$2"; shift 2 ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
     -*) echo "fuzz: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
 [ ${#targets[@]} -gt 0 ] || targets=("${FUZZ_TARGETS[@]}")
-bin_dir=build/fuzz/fuzz
+bin_dir="$build/fuzz"
 
 # Every quoted word of the given files, as dictionary entries.
 asset_words() {
@@ -44,7 +49,7 @@ asset_words() {
 }
 
 prepare() {
-  local t="$1" work="build/fuzz/work/$1"
+  local t="$1" work="$build/work/$1"
   rm -rf "$work/seeds"
   mkdir -p "$work/seeds" "$work/corpus" "fuzz/regressions/$t"
   "seeds_$t" "$work/seeds"
@@ -53,7 +58,7 @@ prepare() {
 
 # Prints "target execs crashes" as the last line of its log; returns non-zero on a crash.
 run_one() {
-  local t="$1" work="build/fuzz/work/$1" bin="$bin_dir/fuzz_$1"
+  local t="$1" work="$build/work/$1" bin="$bin_dir/fuzz_$1"
   local out="${artifacts:+$artifacts/$t}"
   out="${out:-fuzz/regressions/$t}"
   mkdir -p "$out"
