@@ -35,6 +35,8 @@ constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float SettleSeconds = 0.5f;  // the level's first frames: bodies settle, animations start
 constexpr int Gap = 6;                 // pixels between thumbnails
 constexpr int CaptionSize = 44;        // pixels, on the full-size frame
+constexpr float CaptionLine = 52;      // pixels from one caption line to the next
+constexpr int Band = 4 * 52 + 24;      // the caption band under a frame: four lines of mechanics
 
 struct Options {
     std::string assets = DD_ASSETS_DIR;
@@ -108,6 +110,21 @@ void Caption(render::Renderer& r, const render::Font& font, const std::string& t
     r.DrawText(font, text, {Width / 2.0f, y}, CaptionSize, style);
 }
 
+// The mechanics, as many a line as fit the width (a late level lists many), from the band's top.
+void MechanicsBand(render::Renderer& r, const render::Font& font, const std::vector<std::string>& names) {
+    r.Clear(engine::Color::Hex(0x23232c));
+    std::vector<std::string> lines;
+    for (const std::string& name : names) {
+        std::string longer = lines.empty() ? name : lines.back() + ", " + name;
+        if (!lines.empty() && font.Measure(longer + ",", CaptionSize).x <= Width - 20)
+            lines.back() = longer;
+        else
+            lines.push_back(name);
+    }
+    for (size_t l = 0; l < lines.size(); ++l)
+        Caption(r, font, lines[l] + (l + 1 == lines.size() ? "" : ","), 12 + CaptionLine * static_cast<float>(l));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,8 +145,9 @@ int main(int argc, char** argv) {
     engine::Scene& scene = *owned;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto renderer = render::Renderer::CreateOffscreen(Width, Height);
+    auto bandRenderer = render::Renderer::CreateOffscreen(Width, Band);
     render::Font font = render::Font::Load(engine::Resources::FileFor("Fonts/DejaVuSans-Bold", ".ttf").string());
-    if (!renderer || !font.IsValid()) {
+    if (!renderer || !bandRenderer || !font.IsValid()) {
         std::fprintf(stderr, "contact_sheet: no off-screen renderer or font\n");
         return 1;
     }
@@ -138,16 +156,16 @@ int main(int argc, char** argv) {
 
     int count = static_cast<int>(o.levels.size());
     int columns = std::min(o.columns, count), rows = (count + columns - 1) / columns;
-    int tw = Width / o.shrink, th = Height / o.shrink;
+    int tw = Width / o.shrink, th = Height / o.shrink, bh = Band / o.shrink;
     render::RgbaImage sheet;
     sheet.width = columns * (tw + Gap) + Gap;
-    sheet.height = rows * (th + Gap) + Gap;
+    sheet.height = rows * (th + bh + Gap) + Gap;
     sheet.pixels.assign(static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height) * 4, 40);
     for (size_t i = 3; i < sheet.pixels.size(); i += 4) sheet.pixels[i] = 255;
 
     for (int i = 0; i < count; ++i) {
         int n = o.levels[static_cast<size_t>(i)];
-        int x0 = Gap + (i % columns) * (tw + Gap), y0 = Gap + (i / columns) * (th + Gap);
+        int x0 = Gap + (i % columns) * (tw + Gap), y0 = Gap + (i / columns) * (th + bh + Gap);
         gc.DestroyLevel();
         // The headless game starts as a first launch, whose tutorial card would sit on every
         // thumbnail: a player who reaches a level has left the one before through its end, which
@@ -165,21 +183,8 @@ int main(int argc, char** argv) {
             sceneRenderer.Draw(scene, *renderer);
             std::vector<std::string> names;
             if (gc.currentLevelObject) names = tools::Mechanics(*gc.currentLevelObject);
-            // As many names a line as fit the width (a late level lists many); the last line
-            // sits at the bottom and the others stack above it.
-            std::vector<std::string> lines;
-            for (const std::string& name : names) {
-                std::string longer = lines.empty() ? name : lines.back() + ", " + name;
-                if (!lines.empty() && font.Measure(longer + ",", CaptionSize).x <= Width - 20)
-                    lines.back() = longer;
-                else
-                    lines.push_back(name);
-            }
-            for (size_t l = 0; l < lines.size(); ++l) {
-                bool last = l + 1 == lines.size();
-                Caption(*renderer, font, lines[l] + (last ? "" : ","),
-                        Height - 75 - 55.0f * static_cast<float>(lines.size() - 1 - l));
-            }
+            MechanicsBand(*bandRenderer, font, names);
+            PasteShrunk(bandRenderer->CaptureRgba(), o.shrink, sheet, x0, y0 + th);
         }
         PasteShrunk(renderer->CaptureRgba(), o.shrink, sheet, x0, y0);
     }
