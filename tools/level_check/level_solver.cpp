@@ -25,7 +25,7 @@ constexpr float AfterLastShot = 4.0f;  // time for the win (1 s after the last d
 constexpr float WaitStep = 2.5f;       // how much longer to wait when no shot gets anywhere
 constexpr int MaxWaitSteps = 4;
 constexpr float AimReach = 2.0f;         // world units from the fire point to the pressed point
-constexpr float MovingWatch = 2.0f;      // how long HasMovingParts watches
+constexpr float MovingWatch = 3.0f;      // how long HasMovingParts watches (a lift may wait 2.5 s)
 constexpr float MovingDistance = 0.05f;  // a move smaller than this is settling, not motion
 constexpr float MovingTurn = 2.0f;       // degrees; the same for a turn
 
