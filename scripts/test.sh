@@ -25,6 +25,6 @@ for preset in default debug; do
 done
 step "tsan build and services tests" bash scripts/test_tsan.sh
 # The sanitizer build made the fuzz targets too (unoptimised: enough for short searches; the fuzz
-# preset's optimised targets are for long ones).
-step "fuzz (short searches)" bash fuzz/run.sh --build build/debug --seconds "${DD_FUZZ_SECONDS:-20}"
+# preset's optimised targets are for long ones). They search side by side, sharing the cores.
+step "fuzz (short searches)" bash fuzz/run.sh --build build/debug --parallel --seconds "${DD_FUZZ_SECONDS:-20}"
 echo "== all passed in $SECONDS s"
