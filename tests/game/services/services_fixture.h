@@ -55,9 +55,7 @@ protected:
     }
 
     void TearDown() override {
-        scene.reset();
-        services::StopServices();
-        services::ServiceTime::SetDriven(false);
+        GameFixture::TearDown();  // the launch and its services end, the clock runs free again
         engine::Log::SetSink(std::move(previousSink));
     }
 
