@@ -1,9 +1,14 @@
 #include "check_scene.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "core/game_boot.h"
 #include "core/game_controller.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
 #include "platform/store/prefs_store.h"
@@ -13,7 +18,21 @@
 namespace tools {
 namespace {
 constexpr float StartUpSeconds = 0.5f;
+
+// The main scene's roots that talk to the outside: ads, promotions, remote configuration, push
+// messages and analytics. Their networks answer on threads of their own at moments no two runs
+// share (an interstitial's card would swallow a try's press), so the tools' game runs without them;
+// the game asks for them only when they are there.
+constexpr std::array<std::string_view, 4> ServiceRoots{"Bridge", "ShowAds", "ServiceControl", "QVcrossinstall"};
+
+bool IsServiceRoot(const nlohmann::ordered_json& node) {
+    auto name = node.find("name");
+    return name != node.end() && name->is_string() &&
+           std::find(ServiceRoots.begin(), ServiceRoots.end(), name->get_ref<const std::string&>()) !=
+               ServiceRoots.end();
 }
+
+}  // namespace
 
 std::unique_ptr<engine::Scene> OpenCheckScene(const std::string& assets, const char* tool) {
     game::PrepareAssets(assets);
@@ -21,7 +40,13 @@ std::unique_ptr<engine::Scene> OpenCheckScene(const std::string& assets, const c
     game::Prefs::Use(store::PrefsStore::OpenInMemory());
     auto scene = std::make_unique<engine::Scene>();
     game::PrepareScene(*scene);
-    if (!scene->LoadSceneFile("Scenes/Main") || !game::GameController::instance) {
+    auto main = engine::Resources::LoadJson("Scenes/Main");
+    nlohmann::ordered_json doc = main ? *main : nlohmann::ordered_json();
+    if (auto objects = doc.find("objects"); objects != doc.end() && objects->is_array()) {
+        auto& list = *objects;
+        list.erase(std::remove_if(list.begin(), list.end(), IsServiceRoot), list.end());
+    }
+    if (!main || !scene->LoadSceneJson(doc, "Scenes/Main") || !game::GameController::instance) {
         std::fprintf(stderr, "%s: the main scene could not be loaded from %s\n", tool, assets.c_str());
         return nullptr;
     }

@@ -26,15 +26,6 @@ constexpr int MaxShots = 5;
 constexpr float ReportStep = 0.5f;   // degrees between the angles the difficulty sweep tries
 constexpr float TimingShift = 0.7f;  // a shot this much later shows whether its moment matters
 
-// An error line of the engine or the game: a tag in capitals and a colon ("TEMPLATE: ...").
-bool IsErrorLine(const std::string& line) {
-    size_t colon = line.find(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    for (size_t i = 0; i < colon; ++i)
-        if (line[i] < 'A' || line[i] > 'Z') return false;
-    return true;
-}
-
 void AddErrorLines(const engine::LogCapture& capture, std::vector<std::string>& errors) {
     for (const std::string& line : capture.Lines())
         if (IsErrorLine(line)) errors.push_back(line);
@@ -98,8 +89,7 @@ void CheckLoad(engine::Scene& scene, int level, LevelResult& result) {
 }
 
 void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelResult& result) {
-    LevelSolver solver(scene, level);
-    engine::LogCapture capture;  // the many tries' own lines; their error lines still count
+    LevelSolver solver(scene, level, options.jobs, options.replayEachTry);
     if (solver.WinsIdle(IdleSeconds)) result.errors.push_back("won by doing nothing for 30 s");
     bool moving = solver.HasMovingParts();
     std::vector<Shot> hint = StoredHint(level);
@@ -116,7 +106,6 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
         result.errors.push_back("the search found no winning shots");
     else
         result.summary += ", won by" + Angles(found);
-    AddErrorLines(capture, result.errors);
 
     if (options.writeHints && !found.empty() && result.errors.empty()) {
         std::string error;
@@ -140,8 +129,7 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
         // One mark per search step from -180 degrees: W wins, L loses, a digit counts the kills,
         // '+' hurt a zombie, '.' did nothing.
         std::string marks;
-        for (float a = -180.0f; a < 180.0f; a += LevelSolver::SearchStep) {
-            PlayOutcome o = solver.Play({{a, 0.0f}});
+        for (const PlayOutcome& o : solver.FirstShots(LevelSolver::SearchStep, 0.0f)) {
             char m = o.final.won                        ? 'W'
                      : o.afterShot.lost || o.final.lost ? 'L'
                      : o.final.deadZombies              ? static_cast<char>('0' + std::min(o.final.deadZombies, 9))
@@ -166,6 +154,8 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
                       timing ? "yes" : "no");
         result.summary += std::string("\n") + buf + result.mechanics;
     }
+    // The many tries' own lines: their error lines count too.
+    for (const std::string& line : solver.ErrorLines()) result.errors.push_back(line);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ struct CheckOptions {
     bool writeHints = false;      // store the search's shots as the level's hint
     bool angles = false;          // print what a first shot at each angle does (for level design)
     std::vector<float> tryShots;  // play these angles and print what they did (for level design)
+    int jobs = 1;                 // tries played at once, each in a copy of the checking process
+    bool replayEachTry = false;   // every try loads the level afresh and plays its whole plan (slow)
 };
 
 struct LevelResult {

@@ -1,5 +1,6 @@
 #include "level_solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -9,10 +10,12 @@
 #include "core/main_level.h"
 #include "objects/trap_boom.h"
 #include "objects/trap_switch.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/input/pointer_input.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
+#include "process_copies.h"
 
 namespace tools {
 namespace {
@@ -50,11 +53,31 @@ std::optional<float> MiddleOfWidestRun(const std::vector<bool>& marked, float fi
     return first + step * static_cast<float>(middle);
 }
 
+int AngleCount(float step) {
+    return static_cast<int>(std::lround(360.0f / step));
+}
+
 }  // namespace
 
+bool IsErrorLine(const std::string& line) {
+    size_t colon = line.find(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    for (size_t i = 0; i < colon; ++i)
+        if (line[i] < 'A' || line[i] > 'Z') return false;
+    return true;
+}
+
+LevelSolver::LevelSolver(engine::Scene& scene, int level, int jobs, bool replayEachTry)
+    : _scene(scene), _level(level), _jobs(std::max(jobs, 1)), _replayEachTry(replayEachTry) {
+    engine::LogCapture capture;
+    Load();
+    for (const std::string& line : capture.Lines())
+        if (IsErrorLine(line)) AddErrorLine(line);
+}
+
 void LevelSolver::Load() {
-    // The previous try goes away in a frame of its own, so nothing of it (a blast, a flying arrow)
-    // can touch the fresh copy.
+    // The level before (the tools' load check) goes away in a frame of its own, so nothing of it
+    // (a blast, a flying arrow) can touch the fresh copy.
     game::GameController::instance->DestroyLevel();
     _scene.RunFor(FrameTime, FrameTime);
     game::GameController::instance->LoadLevel(_level);
@@ -95,113 +118,266 @@ ShotOutcome LevelSolver::Outcome() const {
     return o;
 }
 
-PlayOutcome LevelSolver::Play(const std::vector<Shot>& shots) {
-    Load();
-    PlayOutcome result;
-    for (const Shot& shot : shots) {
-        if (shot.wait > 0) _scene.RunFor(shot.wait, FrameTime);
-        Fire(shot.angle);
-        _scene.RunFor(BetweenShots, FrameTime);
-        result.afterShot = Outcome();
-        if (result.afterShot.lost || result.afterShot.won) break;
+bool LevelSolver::RunUntilEnd(float seconds) {
+    // The frames of Scene::RunFor, looking after each whether the level has ended.
+    double end = _scene.GetClock().time + seconds;
+    while (_scene.GetClock().time + 1e-9 < end) {
+        _scene.Tick(FrameTime);
+        auto* level = game::GameController::instance->CurrentMainLevel();
+        if (level && (level->IsWin() || level->IsLose())) return true;
     }
-    if (!result.afterShot.lost) _scene.RunFor(AfterLastShot - BetweenShots, FrameTime);
-    result.final = Outcome();
-    return result;
+    return false;
+}
+
+void LevelSolver::PlayShot(const Shot& shot, PlayOutcome& result, bool endEarly) {
+    if (shot.wait > 0) _scene.RunFor(shot.wait, FrameTime);
+    Fire(shot.angle);
+    // Won and lost are for good: a try that has ended needs no more frames to know its outcome.
+    if (endEarly && RunUntilEnd(BetweenShots)) {
+        result.afterShot = result.final = Outcome();
+        return;
+    }
+    if (!endEarly) _scene.RunFor(BetweenShots, FrameTime);
+    result.afterShot = Outcome();
+}
+
+std::vector<std::optional<std::string>> LevelSolver::InCopies(int n, const std::function<std::string(int)>& play) {
+    std::vector<std::optional<std::string>> wrapped = RunInCopies(n, _jobs, [&](int i) {
+        engine::LogCapture capture;
+        std::string payload = play(i);
+        // The copy's own lines, and those its own copies handed up to it.
+        for (const std::string& line : capture.Lines())
+            if (IsErrorLine(line)) AddErrorLine(line);
+        std::string out;
+        PutText(out, payload);
+        PutValue(out, static_cast<uint32_t>(_errorLines.size()));
+        for (const std::string& line : _errorLines) PutText(out, line);
+        return out;
+    });
+    std::vector<std::optional<std::string>> payloads(wrapped.size());
+    bool died = false;
+    for (size_t i = 0; i < wrapped.size(); ++i) {
+        if (!wrapped[i]) {
+            died = true;
+            continue;
+        }
+        std::string_view in = *wrapped[i];
+        std::string payload;
+        uint32_t count = 0;
+        if (!TakeText(in, payload) || !TakeValue(in, count)) {
+            died = true;
+            continue;
+        }
+        payloads[i] = std::move(payload);
+        for (uint32_t k = 0; k < count; ++k) {
+            std::string line;
+            if (TakeText(in, line)) AddErrorLine(line);
+        }
+    }
+    if (died) AddErrorLine("a try of this level crashed the game (its signal is on standard error)");
+    return payloads;
+}
+
+std::optional<std::string> LevelSolver::InCopy(const std::function<std::string()>& play) {
+    return InCopies(1, [&play](int) { return play(); })[0];
+}
+
+void LevelSolver::AddErrorLine(const std::string& line) {
+    if (std::find(_errorLines.begin(), _errorLines.end(), line) == _errorLines.end()) _errorLines.push_back(line);
+}
+
+namespace {
+
+std::string PackOutcome(const PlayOutcome& o) {
+    std::string bytes;
+    PutValue(bytes, o);
+    return bytes;
+}
+
+std::optional<PlayOutcome> UnpackOutcome(const std::optional<std::string>& bytes) {
+    PlayOutcome o;
+    std::string_view in = bytes ? std::string_view(*bytes) : std::string_view();
+    if (!TakeValue(in, o)) return std::nullopt;
+    return o;
+}
+
+}  // namespace
+
+PlayOutcome LevelSolver::Play(const std::vector<Shot>& shots) {
+    auto bytes = InCopy([&] {
+        PlayOutcome result;
+        for (const Shot& shot : shots) {
+            PlayShot(shot, result, false);
+            if (result.afterShot.lost || result.afterShot.won) break;
+        }
+        if (!result.afterShot.lost) _scene.RunFor(AfterLastShot - BetweenShots, FrameTime);
+        result.final = Outcome();
+        return PackOutcome(result);
+    });
+    return UnpackOutcome(bytes).value_or(PlayOutcome{});
 }
 
 bool LevelSolver::WinsIdle(float seconds) {
-    Load();
-    _scene.RunFor(seconds, FrameTime);
-    return Outcome().won;
+    auto bytes = InCopy([&] {
+        RunUntilEnd(seconds);
+        return std::string(Outcome().won ? "won" : "");
+    });
+    return bytes && *bytes == "won";
 }
 
 bool LevelSolver::HasMovingParts() {
-    Load();
-    engine::Object* root = game::GameController::instance->currentLevelObject.Get();
-    if (!root) return false;
-    struct Pose {
-        engine::Object* object;
-        engine::Vec3 position;
-        float rotation;
-    };
-    auto snapshot = [root] {
-        std::vector<Pose> out;
-        // Whatever moves in a level has a body: walkers, platforms, swinging and turning traps, boxes.
-        for (physics::Rigidbody2D* b : root->GetComponentsInChildren<physics::Rigidbody2D>())
-            out.push_back({&b->GetObject(), b->GetTransform().Position(), b->GetTransform().Rotation()});
-        return out;
-    };
-    auto moved = [](const std::vector<Pose>& a, const std::vector<Pose>& b) {
-        if (a.size() != b.size()) return true;
-        for (size_t i = 0; i < a.size(); ++i) {
-            // Turns compare the short way round, and the watch is cut in two unequal parts so
-            // that a platform turning whole rounds cannot look still at both looks.
-            float turn = std::fmod(std::fabs(b[i].rotation - a[i].rotation), 360.0f);
-            if (a[i].object != b[i].object || engine::Vec3::Distance(a[i].position, b[i].position) > MovingDistance ||
-                std::min(turn, 360.0f - turn) > MovingTurn)
-                return true;
+    auto bytes = InCopy([&] {
+        engine::Object* root = game::GameController::instance->currentLevelObject.Get();
+        if (!root) return std::string();
+        struct Pose {
+            engine::Object* object;
+            engine::Vec3 position;
+            float rotation;
+        };
+        auto snapshot = [root] {
+            std::vector<Pose> out;
+            // Whatever moves in a level has a body: walkers, platforms, swinging and turning traps, boxes.
+            for (physics::Rigidbody2D* b : root->GetComponentsInChildren<physics::Rigidbody2D>())
+                out.push_back({&b->GetObject(), b->GetTransform().Position(), b->GetTransform().Rotation()});
+            return out;
+        };
+        auto moved = [](const std::vector<Pose>& a, const std::vector<Pose>& b) {
+            if (a.size() != b.size()) return true;
+            for (size_t i = 0; i < a.size(); ++i) {
+                // Turns compare the short way round, and the watch is cut in two unequal parts so
+                // that a platform turning whole rounds cannot look still at both looks.
+                float turn = std::fmod(std::fabs(b[i].rotation - a[i].rotation), 360.0f);
+                if (a[i].object != b[i].object ||
+                    engine::Vec3::Distance(a[i].position, b[i].position) > MovingDistance ||
+                    std::min(turn, 360.0f - turn) > MovingTurn)
+                    return true;
+            }
+            return false;
+        };
+        auto start = snapshot();
+        _scene.RunFor(MovingWatch * 0.35f, FrameTime);
+        auto middle = snapshot();
+        if (moved(start, middle)) return std::string("moving");
+        _scene.RunFor(MovingWatch * 0.65f, FrameTime);
+        return std::string(moved(middle, snapshot()) ? "moving" : "");
+    });
+    return bytes && *bytes == "moving";
+}
+
+PlayOutcome LevelSolver::TryShot(const std::vector<Shot>& before, const Shot& shot) {
+    PlayOutcome result;
+    for (const Shot& s : before) PlayShot(s, result, true);
+    PlayShot(shot, result, true);
+    if (!result.afterShot.lost && !result.afterShot.won) {
+        RunUntilEnd(AfterLastShot - BetweenShots);
+        result.final = Outcome();
+    }
+    return result;
+}
+
+std::vector<std::optional<PlayOutcome>> LevelSolver::TryNextShots(const std::vector<Shot>& prefix, float wait,
+                                                                  float step) {
+    const int n = AngleCount(step);
+    auto angle = [step](int i) { return -180.0f + step * static_cast<float>(i); };
+    std::vector<std::optional<std::string>> bytes;
+    if (_replayEachTry) {
+        bytes = InCopies(n, [&](int i) { return PackOutcome(TryShot(prefix, {angle(i), wait})); });
+    } else if (wait <= 0) {
+        bytes = InCopies(n, [&](int i) { return PackOutcome(TryShot({}, {angle(i), 0.0f})); });
+    } else {
+        // The wait is played once, in a copy of its own, and the shots are tried in copies of that.
+        std::optional<std::string> all = InCopy([&] {
+            _scene.RunFor(wait, FrameTime);
+            std::string out;
+            for (auto& one : InCopies(n, [&](int i) { return PackOutcome(TryShot({}, {angle(i), 0.0f})); }))
+                PutText(out, one.value_or(std::string()));
+            return out;
+        });
+        std::string_view in = all ? std::string_view(*all) : std::string_view();
+        for (int i = 0; i < n; ++i) {
+            std::string one;
+            bool ok = TakeText(in, one) && !one.empty();
+            bytes.push_back(ok ? std::optional<std::string>(one) : std::nullopt);
         }
-        return false;
-    };
-    auto start = snapshot();
-    _scene.RunFor(MovingWatch * 0.35f, FrameTime);
-    auto middle = snapshot();
-    if (moved(start, middle)) return true;
-    _scene.RunFor(MovingWatch * 0.65f, FrameTime);
-    return moved(middle, snapshot());
+    }
+    std::vector<std::optional<PlayOutcome>> outcomes;
+    for (auto& b : bytes) outcomes.push_back(UnpackOutcome(b));
+    return outcomes;
 }
 
 std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits) {
-    const int n = static_cast<int>(std::lround(360.0f / SearchStep));
-    std::vector<Shot> prefix;
-    int reached = 0;  // the progress of the prefix
-    float later = 0;  // extra wait before the next shot: no shot got anywhere sooner
-    for (int step = 0; static_cast<int>(prefix.size()) < maxShots && step < maxShots + MaxWaitSteps; ++step) {
-        std::optional<Shot> bestPartial;
-        int bestProgress = -1;
-        for (float w : waits) {
-            float wait = w + later;
-            std::vector<bool> wins(n, false), partial(n, false);
-            std::vector<int> progress(n, -1);
-            int most = -1;
-            for (int i = 0; i < n; ++i) {
-                std::vector<Shot> trial = prefix;
-                trial.push_back({-180.0f + SearchStep * static_cast<float>(i), wait});
-                PlayOutcome o = Play(trial);
-                wins[i] = o.final.won;
-                if (!o.afterShot.lost) progress[i] = o.afterShot.Progress();
-                most = std::max(most, progress[i]);
-            }
-            if (auto a = MiddleOfWidestRun(wins, -180.0f, SearchStep)) {
-                prefix.push_back({*a, wait});
-                return prefix;
-            }
-            for (int i = 0; i < n; ++i) partial[i] = progress[i] == most && most >= 0;
-            if (most > bestProgress)
-                if (auto a = MiddleOfWidestRun(partial, -180.0f, SearchStep)) {
-                    bestProgress = most;
-                    bestPartial = Shot{*a, wait};
+    const int n = AngleCount(SearchStep);
+    // The search plays its plan forward in a copy of its own, leaving this process at the start.
+    std::optional<std::string> bytes = InCopy([&] {
+        std::vector<Shot> prefix;
+        std::vector<Shot> found;
+        int reached = 0;  // the progress of the prefix
+        float later = 0;  // extra wait before the next shot: no shot got anywhere sooner
+        for (int step = 0; static_cast<int>(prefix.size()) < maxShots && step < maxShots + MaxWaitSteps; ++step) {
+            std::optional<Shot> bestPartial;
+            int bestProgress = -1;
+            for (float w : waits) {
+                float wait = w + later;
+                std::vector<std::optional<PlayOutcome>> tries = TryNextShots(prefix, wait, SearchStep);
+                std::vector<bool> wins(n, false), partial(n, false);
+                std::vector<int> progress(n, -1);
+                int most = -1;
+                for (int i = 0; i < n; ++i) {
+                    const std::optional<PlayOutcome>& o = tries[static_cast<size_t>(i)];
+                    wins[i] = o && o->final.won;
+                    if (o && !o->afterShot.lost) progress[i] = o->afterShot.Progress();
+                    most = std::max(most, progress[i]);
                 }
+                if (auto a = MiddleOfWidestRun(wins, -180.0f, SearchStep)) {
+                    found = prefix;
+                    found.push_back({*a, wait});
+                    break;
+                }
+                for (int i = 0; i < n; ++i) partial[i] = progress[i] == most && most >= 0;
+                if (most > bestProgress)
+                    if (auto a = MiddleOfWidestRun(partial, -180.0f, SearchStep)) {
+                        bestProgress = most;
+                        bestPartial = Shot{*a, wait};
+                    }
+            }
+            if (!found.empty() || !bestPartial) break;
+            if (bestProgress <= reached) {
+                // A shot that changes nothing is no step towards the win: wait longer instead (a walker
+                // may still have to come out, a platform to come round).
+                later += WaitStep;
+                continue;
+            }
+            reached = bestProgress;
+            later = 0;
+            prefix.push_back(*bestPartial);
+            // The fast search plays the chosen shot here, exactly as its try played it, and tries
+            // the next shots in copies of what it leaves.
+            if (!_replayEachTry) {
+                PlayOutcome played;
+                PlayShot(*bestPartial, played, true);
+            }
         }
-        if (!bestPartial) break;
-        if (bestProgress <= reached) {
-            // A shot that changes nothing is no step towards the win: wait longer instead (a walker
-            // may still have to come out, a platform to come round).
-            later += WaitStep;
-            continue;
-        }
-        reached = bestProgress;
-        later = 0;
-        prefix.push_back(*bestPartial);
-    }
-    return {};
+        std::string out;
+        for (const Shot& s : found) PutValue(out, s);
+        return out;
+    });
+    std::vector<Shot> found;
+    std::string_view in = bytes ? std::string_view(*bytes) : std::string_view();
+    for (Shot s; TakeValue(in, s);) found.push_back(s);
+    return found;
+}
+
+std::vector<PlayOutcome> LevelSolver::FirstShots(float step, float wait) {
+    std::vector<PlayOutcome> out;
+    for (const auto& o : TryNextShots({}, wait, step)) out.push_back(o.value_or(PlayOutcome{}));
+    return out;
 }
 
 float LevelSolver::FirstShotShare(float step, float wait) {
-    int n = static_cast<int>(std::lround(360.0f / step)), wins = 0;
-    for (int i = 0; i < n; ++i) wins += Play({{-180.0f + step * static_cast<float>(i), wait}}).final.won ? 1 : 0;
-    return n ? static_cast<float>(wins) / static_cast<float>(n) : 0.0f;
+    std::vector<PlayOutcome> shots = FirstShots(step, wait);
+    int wins = 0;
+    for (const PlayOutcome& o : shots) wins += o.final.won ? 1 : 0;
+    return shots.empty() ? 0.0f : static_cast<float>(wins) / static_cast<float>(shots.size());
 }
 
 }  // namespace tools

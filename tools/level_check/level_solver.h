@@ -2,7 +2,16 @@
 // Plays a level headless the way a player would: waits, presses at a point along an aim angle
 // from the archer's fire point, releases, and watches what happens. Used to check that a level
 // can be won and is not won by doing nothing, to measure how hard it is, and to find its hint.
+//
+// The solver loads its level once, in the process that makes it, and every try runs in a copy of
+// that process (see process_copies.h): each try starts from the very same state, so an answer does
+// not depend on the tries before it, on their order or on how many run at once. The search plays a
+// plan's first shots once and tries every next shot in copies of the state they leave; with
+// `replayEachTry` every try loads afresh and plays the whole plan instead (slow, for comparison).
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -36,13 +45,17 @@ struct PlayOutcome {
     ShotOutcome final;
 };
 
+// An error line of the engine or the game: a tag in capitals and a colon ("TEMPLATE: ...").
+bool IsErrorLine(const std::string& line);
+
 class LevelSolver {
 public:
     static constexpr float SearchStep = 2.0f;  // degrees between the angles the search tries
 
-    LevelSolver(engine::Scene& scene, int level) : _scene(scene), _level(level) {}
+    // Loads the level in this process. `jobs` copies play at once.
+    LevelSolver(engine::Scene& scene, int level, int jobs = 1, bool replayEachTry = false);
 
-    // Loads the level afresh, fires the given shots one after another, then waits for the end.
+    // Fires the given shots one after another from the level's start, then waits for the end.
     PlayOutcome Play(const std::vector<Shot>& shots);
     // Idle for `seconds`: true when the level is won meanwhile.
     bool WinsIdle(float seconds);
@@ -53,16 +66,40 @@ public:
     // the widest run of angles that win with one more shot, else of those that get furthest (kills,
     // then hits on listed zombies) without losing, and so on up to `maxShots`. Empty when nothing wins.
     std::vector<Shot> Solve(int maxShots, const std::vector<float>& waits);
+    // What a first shot after `wait` does at each angle from -180 degrees, `step` degrees apart.
+    std::vector<PlayOutcome> FirstShots(float step, float wait);
     // The share (0 to 1) of aim angles, `step` degrees apart, that win the level with one shot.
     float FirstShotShare(float step, float wait);
+
+    // The error lines the tries wrote, each once, in the order they first came; a try that died
+    // (a crash in the game) adds a line of its own.
+    const std::vector<std::string>& ErrorLines() const { return _errorLines; }
 
 private:
     void Load();
     void Fire(float angleDegrees);
     ShotOutcome Outcome() const;
+    // Fires one shot and gives it its time; with `endEarly` a try stops once the level is won or
+    // lost, which no later frame can change.
+    void PlayShot(const Shot& shot, PlayOutcome& result, bool endEarly);
+    bool RunUntilEnd(float seconds);
+    // One search try: the shots of `before`, then `shot`, then the time the level needs to end.
+    PlayOutcome TryShot(const std::vector<Shot>& before, const Shot& shot);
+    // The next shot after `prefix` at every angle `step` apart, after `wait`: empty entries for
+    // tries that died. In the fast search the prefix has been played in this process already.
+    std::vector<std::optional<PlayOutcome>> TryNextShots(const std::vector<Shot>& prefix, float wait, float step);
+
+    // Runs `play` in copies of this process, each under a log capture: what a copy hands back
+    // comes back, and its error lines join ErrorLines(). Empty when the copy died.
+    std::vector<std::optional<std::string>> InCopies(int n, const std::function<std::string(int)>& play);
+    std::optional<std::string> InCopy(const std::function<std::string()>& play);
+    void AddErrorLine(const std::string& line);
 
     engine::Scene& _scene;
     int _level;
+    int _jobs;
+    bool _replayEachTry;
+    std::vector<std::string> _errorLines;
 };
 
 }  // namespace tools

@@ -42,6 +42,8 @@ public:
     Object* Instantiate(Object& original, Object* parent = nullptr);
     // Loads a scene file (several root objects) into this scene.
     bool LoadSceneFile(std::string_view resourcePath);
+    // Loads a parsed scene document; `source` names it in error lines.
+    bool LoadSceneJson(const nlohmann::ordered_json& doc, std::string_view source);
 
     // Destruction takes effect at the end of the frame.
     void Destroy(Object* object);

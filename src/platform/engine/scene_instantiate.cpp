@@ -25,4 +25,8 @@ bool Scene::LoadSceneFile(std::string_view resourcePath) {
     return TemplateBuilder::BuildScene(*this, *doc, resourcePath);
 }
 
+bool Scene::LoadSceneJson(const nlohmann::ordered_json& doc, std::string_view source) {
+    return TemplateBuilder::BuildScene(*this, doc, source);
+}
+
 }  // namespace engine

@@ -26,23 +26,25 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}                                                      // NOLINT
-    Ref(T* p) : _cell(p ? static_cast<const Tracked*>(p)->Cell() : nullptr) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                               // NOLINT
+    Ref(T* p) : _cell(p ? static_cast<const Tracked*>(p)->Cell() : nullptr), _ptr(p) {}  // NOLINT
 
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
 
-    T* Get() const {
-        if (!_cell || !*_cell) return nullptr;
-        return dynamic_cast<T*>(*_cell);
-    }
+    // The cell is the object's own and empties when it goes, so while it holds anything it holds
+    // the very object `_ptr` points to: no cast is needed to hand it back.
+    T* Get() const { return _cell && *_cell ? _ptr : nullptr; }
     // Reaching through a dead handle is a programmer error: test with `if (ref)` or Get() first.
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
-    void Reset() { _cell.reset(); }
+    void Reset() {
+        _cell.reset();
+        _ptr = nullptr;
+    }
 
 private:
     T* Checked() const {
@@ -52,6 +54,7 @@ private:
     }
 
     std::shared_ptr<Tracked*> _cell;
+    T* _ptr = nullptr;
 };
 
 }  // namespace engine

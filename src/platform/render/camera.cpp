@@ -1,11 +1,35 @@
 #include "platform/render/camera.h"
 
+#include <vector>
+
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
 
 namespace render {
+namespace {
+
+// The cameras switched on in a scene. The main camera is asked for many times a frame (aiming,
+// the pointer, drawing); with one camera on, as in every level, it is that one without a walk
+// through the whole scene.
+struct EnabledCameras {
+    explicit EnabledCameras(engine::Scene&) {}
+    std::vector<Camera*> on;
+};
+
+}  // namespace
+
+void Camera::OnEnable() {
+    GetScene().Extension<EnabledCameras>().on.push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(GetScene().Extension<EnabledCameras>().on, this);
+}
 
 Camera* Camera::Main(const engine::Scene& scene) {
+    // More than one, or one still waking: the walk decides, tagged first and then in scene order.
+    if (const EnabledCameras* cameras = scene.FindExtension<EnabledCameras>(); cameras && cameras->on.size() == 1)
+        return cameras->on.front();
     Camera* first = nullptr;
     for (engine::Object* root : scene.Roots())
         for (Camera* c : root->GetComponentsInChildren<Camera>()) {

@@ -34,6 +34,11 @@ public:
     // The 2D view this camera sees now, sized to the screen.
     Camera2D View() const;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+public:
     // Screen (x, y) in pixels and z as the distance in front of the camera, as the engines we
     // mirror take it: the world point's z is the camera's z plus that distance.
     engine::Vec3 ScreenToWorldPoint(engine::Vec3 screen) const;
