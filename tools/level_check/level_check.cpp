@@ -7,12 +7,14 @@
 // --angles shows what a first shot at each angle does, --try what given shots do.
 // Every try plays in a copy of the checking process that starts from the level as loaded, so the
 // answers are the same on every run; -j N plays N tries at once. --replay loads each try afresh
-// and plays its whole plan (the slow way, which must agree).
+// and plays its whole plan (the slow way, which must agree); --times gives each level's time.
 // Exits 1 when any level fails a check, 2 on a bad command line.
 //
 //     level_check [--assets DIR] [--play] [--report] [--write-hints] [--angles] [--try A,B...] [-j N]
-//                 [--replay] [N | A-B]...
+//                 [--replay] [--times] [N | A-B]...
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -35,6 +37,7 @@ struct Options {
     std::string assets = DD_ASSETS_DIR;
     tools::CheckOptions check;
     std::vector<int> levels;
+    bool times = false;  // each level's checking time on standard error
 };
 
 bool ParseLevels(const std::string& arg, std::vector<int>& levels) {
@@ -73,6 +76,8 @@ bool Parse(int argc, char** argv, Options& o) {
                 o.check.tryShots.push_back(a);
                 at = comma + 1;
             }
+        } else if (arg == "--times") {
+            o.times = true;
         } else if (arg == "--replay") {
             o.check.replayEachTry = true;
         } else if (arg == "--write-hints") {
@@ -90,13 +95,16 @@ bool Parse(int argc, char** argv, Options& o) {
                 stderr,
                 "level_check: '%s' is not a level number or range within 1-%d\n"
                 "usage: level_check [--assets DIR] [--play] [--report] [--write-hints] [--angles] [--try A,B...]\n"
-                "                   [-j N] [--replay] [N | A-B]...\n",
+                "                   [-j N] [--replay] [--times] [N | A-B]...\n",
                 arg.c_str(), TotalLevel);
             return false;
         }
     }
     if (o.levels.empty())
         for (int n = 1; n <= TotalLevel; ++n) o.levels.push_back(n);
+    // Reported in level order, each once.
+    std::sort(o.levels.begin(), o.levels.end());
+    o.levels.erase(std::unique(o.levels.begin(), o.levels.end()), o.levels.end());
     return true;
 }
 
@@ -128,6 +136,7 @@ int CheckAll(const Options& o) {
     engine::Scene& scene = *owned;
     int failed = 0;
     for (int n : o.levels) {
+        auto start = std::chrono::steady_clock::now();
         std::optional<std::string> block =
             tools::RunInCopy([&] { return Block(n, tools::CheckLevel(scene, n, o.check)); });
         if (!block)
@@ -136,6 +145,9 @@ int CheckAll(const Options& o) {
         failed += Passed(*block) ? 0 : 1;
         std::fputs(block->c_str(), stdout);
         std::fflush(stdout);
+        if (o.times)
+            std::fprintf(stderr, "level %d: %.2f s\n", n,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     game::GameController::instance->DestroyLevel();
     return failed;

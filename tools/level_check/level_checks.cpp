@@ -1,6 +1,7 @@
 #include "level_checks.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "actors/girl.h"
 #include "actors/zombie.h"
@@ -14,6 +15,7 @@
 #include "objects/trap_boom.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "process_copies.h"
 
 namespace tools {
 namespace {
@@ -90,13 +92,14 @@ void CheckLoad(engine::Scene& scene, int level, LevelResult& result) {
 
 void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelResult& result) {
     LevelSolver solver(scene, level, options.jobs, options.replayEachTry);
-    if (solver.WinsIdle(IdleSeconds)) result.errors.push_back("won by doing nothing for 30 s");
-    bool moving = solver.HasMovingParts();
-    std::vector<Shot> hint = StoredHint(level);
+    std::vector<Shot> hint = options.writeHints ? std::vector<Shot>() : StoredHint(level);
+    LevelSolver::FirstLook look = solver.Look(IdleSeconds, hint);
+    if (look.winsIdle) result.errors.push_back("won by doing nothing for 30 s");
+    bool moving = look.moving;
     if (!options.writeHints) {
         if (hint.empty())
             result.errors.push_back("no stored hint (level_check --write-hints stores one)");
-        else if (!solver.Play(hint).final.won)
+        else if (!look.hint->final.won)
             result.errors.push_back("its stored hint" + Angles(hint) + " does not win");
     }
     std::vector<float> waits{0.0f};
@@ -166,7 +169,25 @@ LevelResult CheckLevel(engine::Scene& scene, int level, const CheckOptions& opti
         result.notMade = true;
         return result;
     }
-    CheckLoad(scene, level, result);
+    // The load is checked in a copy of the game, so the tries below start from the same game as
+    // the load check did (and, replayed, load the level exactly as it did).
+    std::optional<std::string> loaded = RunInCopy([&] {
+        LevelResult checked;
+        CheckLoad(scene, level, checked);
+        std::string out;
+        PutText(out, checked.summary);
+        PutText(out, checked.mechanics);
+        for (const std::string& e : checked.errors) PutText(out, e);
+        return out;
+    });
+    if (!loaded) {
+        result.errors.push_back("loading it crashed the game (its signal is on standard error)");
+        return result;
+    }
+    std::string_view in = *loaded;
+    TakeText(in, result.summary);
+    TakeText(in, result.mechanics);
+    for (std::string e; TakeText(in, e);) result.errors.push_back(e);
     for (const std::string& line : MissingNames(level)) result.errors.push_back(line);
     if ((options.play || options.report || options.writeHints || options.angles || !options.tryShots.empty()) &&
         result.errors.empty())

@@ -69,10 +69,16 @@ bool IsErrorLine(const std::string& line) {
 
 LevelSolver::LevelSolver(engine::Scene& scene, int level, int jobs, bool replayEachTry)
     : _scene(scene), _level(level), _jobs(std::max(jobs, 1)), _replayEachTry(replayEachTry) {
+    // Replayed, every try loads the level itself from the game as it is now.
+    if (_replayEachTry) return;
     engine::LogCapture capture;
     Load();
     for (const std::string& line : capture.Lines())
         if (IsErrorLine(line)) AddErrorLine(line);
+}
+
+void LevelSolver::BeginTry() {
+    if (_replayEachTry) Load();
 }
 
 void LevelSolver::Load() {
@@ -203,65 +209,78 @@ std::optional<PlayOutcome> UnpackOutcome(const std::optional<std::string>& bytes
 
 }  // namespace
 
+PlayOutcome LevelSolver::PlayHere(const std::vector<Shot>& shots) {
+    PlayOutcome result;
+    for (const Shot& shot : shots) {
+        PlayShot(shot, result, false);
+        if (result.afterShot.lost || result.afterShot.won) break;
+    }
+    if (!result.afterShot.lost) _scene.RunFor(AfterLastShot - BetweenShots, FrameTime);
+    result.final = Outcome();
+    return result;
+}
+
+bool LevelSolver::IdleWinsHere(float seconds) {
+    RunUntilEnd(seconds);
+    return Outcome().won;
+}
+
+bool LevelSolver::MovesHere() {
+    engine::Object* root = game::GameController::instance->currentLevelObject.Get();
+    if (!root) return false;
+    struct Pose {
+        engine::Object* object;
+        engine::Vec3 position;
+        float rotation;
+    };
+    auto snapshot = [root] {
+        std::vector<Pose> out;
+        // Whatever moves in a level has a body: walkers, platforms, swinging and turning traps, boxes.
+        for (physics::Rigidbody2D* b : root->GetComponentsInChildren<physics::Rigidbody2D>())
+            out.push_back({&b->GetObject(), b->GetTransform().Position(), b->GetTransform().Rotation()});
+        return out;
+    };
+    auto moved = [](const std::vector<Pose>& a, const std::vector<Pose>& b) {
+        if (a.size() != b.size()) return true;
+        for (size_t i = 0; i < a.size(); ++i) {
+            // Turns compare the short way round, and the watch is cut in two unequal parts so
+            // that a platform turning whole rounds cannot look still at both looks.
+            float turn = std::fmod(std::fabs(b[i].rotation - a[i].rotation), 360.0f);
+            if (a[i].object != b[i].object || engine::Vec3::Distance(a[i].position, b[i].position) > MovingDistance ||
+                std::min(turn, 360.0f - turn) > MovingTurn)
+                return true;
+        }
+        return false;
+    };
+    auto start = snapshot();
+    _scene.RunFor(MovingWatch * 0.35f, FrameTime);
+    auto middle = snapshot();
+    if (moved(start, middle)) return true;
+    _scene.RunFor(MovingWatch * 0.65f, FrameTime);
+    return moved(middle, snapshot());
+}
+
 PlayOutcome LevelSolver::Play(const std::vector<Shot>& shots) {
     auto bytes = InCopy([&] {
-        PlayOutcome result;
-        for (const Shot& shot : shots) {
-            PlayShot(shot, result, false);
-            if (result.afterShot.lost || result.afterShot.won) break;
-        }
-        if (!result.afterShot.lost) _scene.RunFor(AfterLastShot - BetweenShots, FrameTime);
-        result.final = Outcome();
-        return PackOutcome(result);
+        BeginTry();
+        return PackOutcome(PlayHere(shots));
     });
     return UnpackOutcome(bytes).value_or(PlayOutcome{});
 }
 
-bool LevelSolver::WinsIdle(float seconds) {
-    auto bytes = InCopy([&] {
-        RunUntilEnd(seconds);
-        return std::string(Outcome().won ? "won" : "");
+LevelSolver::FirstLook LevelSolver::Look(float idleSeconds, const std::vector<Shot>& hint) {
+    // Three independent plays from the start, side by side.
+    auto bytes = InCopies(hint.empty() ? 2 : 3, [&](int part) {
+        BeginTry();
+        if (part == 0) return std::string(IdleWinsHere(idleSeconds) ? "yes" : "");
+        if (part == 1) return std::string(MovesHere() ? "yes" : "");
+        return PackOutcome(PlayHere(hint));
     });
-    return bytes && *bytes == "won";
-}
-
-bool LevelSolver::HasMovingParts() {
-    auto bytes = InCopy([&] {
-        engine::Object* root = game::GameController::instance->currentLevelObject.Get();
-        if (!root) return std::string();
-        struct Pose {
-            engine::Object* object;
-            engine::Vec3 position;
-            float rotation;
-        };
-        auto snapshot = [root] {
-            std::vector<Pose> out;
-            // Whatever moves in a level has a body: walkers, platforms, swinging and turning traps, boxes.
-            for (physics::Rigidbody2D* b : root->GetComponentsInChildren<physics::Rigidbody2D>())
-                out.push_back({&b->GetObject(), b->GetTransform().Position(), b->GetTransform().Rotation()});
-            return out;
-        };
-        auto moved = [](const std::vector<Pose>& a, const std::vector<Pose>& b) {
-            if (a.size() != b.size()) return true;
-            for (size_t i = 0; i < a.size(); ++i) {
-                // Turns compare the short way round, and the watch is cut in two unequal parts so
-                // that a platform turning whole rounds cannot look still at both looks.
-                float turn = std::fmod(std::fabs(b[i].rotation - a[i].rotation), 360.0f);
-                if (a[i].object != b[i].object ||
-                    engine::Vec3::Distance(a[i].position, b[i].position) > MovingDistance ||
-                    std::min(turn, 360.0f - turn) > MovingTurn)
-                    return true;
-            }
-            return false;
-        };
-        auto start = snapshot();
-        _scene.RunFor(MovingWatch * 0.35f, FrameTime);
-        auto middle = snapshot();
-        if (moved(start, middle)) return std::string("moving");
-        _scene.RunFor(MovingWatch * 0.65f, FrameTime);
-        return std::string(moved(middle, snapshot()) ? "moving" : "");
-    });
-    return bytes && *bytes == "moving";
+    FirstLook look;
+    look.winsIdle = bytes[0] && *bytes[0] == "yes";
+    look.moving = bytes[1] && *bytes[1] == "yes";
+    if (!hint.empty()) look.hint = UnpackOutcome(bytes[2]).value_or(PlayOutcome{});
+    return look;
 }
 
 PlayOutcome LevelSolver::TryShot(const std::vector<Shot>& before, const Shot& shot) {
@@ -281,7 +300,10 @@ std::vector<std::optional<PlayOutcome>> LevelSolver::TryNextShots(const std::vec
     auto angle = [step](int i) { return -180.0f + step * static_cast<float>(i); };
     std::vector<std::optional<std::string>> bytes;
     if (_replayEachTry) {
-        bytes = InCopies(n, [&](int i) { return PackOutcome(TryShot(prefix, {angle(i), wait})); });
+        bytes = InCopies(n, [&](int i) {
+            BeginTry();
+            return PackOutcome(TryShot(prefix, {angle(i), wait}));
+        });
     } else if (wait <= 0) {
         bytes = InCopies(n, [&](int i) { return PackOutcome(TryShot({}, {angle(i), 0.0f})); });
     } else {

@@ -7,7 +7,8 @@
 // that process (see process_copies.h): each try starts from the very same state, so an answer does
 // not depend on the tries before it, on their order or on how many run at once. The search plays a
 // plan's first shots once and tries every next shot in copies of the state they leave; with
-// `replayEachTry` every try loads afresh and plays the whole plan instead (slow, for comparison).
+// `replayEachTry` every try loads the level in its own copy and plays the whole plan instead (the
+// slow way, which must give the same answers).
 
 #include <functional>
 #include <optional>
@@ -52,16 +53,21 @@ class LevelSolver {
 public:
     static constexpr float SearchStep = 2.0f;  // degrees between the angles the search tries
 
-    // Loads the level in this process. `jobs` copies play at once.
+    // Loads the level in this process (replayed, leaves the process as it is). `jobs` copies play
+    // at once.
     LevelSolver(engine::Scene& scene, int level, int jobs = 1, bool replayEachTry = false);
 
     // Fires the given shots one after another from the level's start, then waits for the end.
     PlayOutcome Play(const std::vector<Shot>& shots);
-    // Idle for `seconds`: true when the level is won meanwhile.
-    bool WinsIdle(float seconds);
-    // Anything in the level moves on its own within a couple of seconds (platforms, walkers,
-    // swinging traps): the moment of a shot may then matter.
-    bool HasMovingParts();
+    // The first look at a level, its parts played side by side: whether waiting `idleSeconds` wins
+    // it, whether anything in it moves on its own within a couple of seconds (platforms, walkers,
+    // swinging traps: the moment of a shot may then matter), and what the given hint does.
+    struct FirstLook {
+        bool winsIdle = false;
+        bool moving = false;
+        std::optional<PlayOutcome> hint;
+    };
+    FirstLook Look(float idleSeconds, const std::vector<Shot>& hint);
     // Greedy search over aim angles (and, with `waits`, over waits before each shot): the middle of
     // the widest run of angles that win with one more shot, else of those that get furthest (kills,
     // then hits on listed zombies) without losing, and so on up to `maxShots`. Empty when nothing wins.
@@ -77,12 +83,18 @@ public:
 
 private:
     void Load();
+    // The start of a try in its copy: nothing in the fast search, the level's load when replayed.
+    void BeginTry();
     void Fire(float angleDegrees);
     ShotOutcome Outcome() const;
     // Fires one shot and gives it its time; with `endEarly` a try stops once the level is won or
     // lost, which no later frame can change.
     void PlayShot(const Shot& shot, PlayOutcome& result, bool endEarly);
     bool RunUntilEnd(float seconds);
+    // The first look's plays, in this process.
+    PlayOutcome PlayHere(const std::vector<Shot>& shots);
+    bool IdleWinsHere(float seconds);
+    bool MovesHere();
     // One search try: the shots of `before`, then `shot`, then the time the level needs to end.
     PlayOutcome TryShot(const std::vector<Shot>& before, const Shot& shot);
     // The next shot after `prefix` at every angle `step` apart, after `wait`: empty entries for
