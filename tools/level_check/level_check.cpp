@@ -6,8 +6,9 @@
 // --report measures each level's difficulty; --write-hints stores the search's shots in the file;
 // --angles shows what a first shot at each angle does, --try what given shots do.
 // Every try plays in a copy of the checking process that starts from the level as loaded, so the
-// answers are the same on every run; -j N plays N tries at once. --replay loads each try afresh
-// and plays its whole plan (the slow way, which must agree); --times gives each level's time.
+// answers are the same on every run; -j N plays N tries at once (default: one per core).
+// --replay loads each try afresh and plays its whole plan (the slow way, which must agree);
+// --times gives each level's time.
 // Exits 1 when any level fails a check, 2 on a bad command line.
 //
 //     level_check [--assets DIR] [--play] [--report] [--write-hints] [--angles] [--try A,B...] [-j N]
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "check_scene.h"
@@ -51,6 +53,9 @@ bool ParseLevels(const std::string& arg, std::vector<int>& levels) {
 }
 
 bool Parse(int argc, char** argv, Options& o) {
+    // Tries give the same answers however many run at once: by default, one on every core.
+    o.check.jobs =
+        static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(MaxJobs)));
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--assets" && i + 1 < argc) {
