@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "actors/zombie.h"
@@ -335,12 +336,17 @@ std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& wai
         std::vector<Shot> found;
         int reached = 0;  // the progress of the prefix
         float later = 0;  // extra wait before the next shot: no shot got anywhere sooner
+        // The tries after the current prefix, by wait: a longer wait's round starts where the last
+        // one ended (0 s more than 2.5 s is 2.5 s), and the same tries give the same answers.
+        std::map<float, std::vector<std::optional<PlayOutcome>>> tried;
         for (int step = 0; static_cast<int>(prefix.size()) < maxShots && step < maxShots + MaxWaitSteps; ++step) {
             std::optional<Shot> bestPartial;
             int bestProgress = -1;
             for (float w : waits) {
                 float wait = w + later;
-                std::vector<std::optional<PlayOutcome>> tries = TryNextShots(prefix, wait, SearchStep);
+                auto known = tried.find(wait);
+                if (known == tried.end()) known = tried.emplace(wait, TryNextShots(prefix, wait, SearchStep)).first;
+                const std::vector<std::optional<PlayOutcome>>& tries = known->second;
                 std::vector<bool> wins(n, false), partial(n, false);
                 std::vector<int> progress(n, -1);
                 int most = -1;
@@ -372,6 +378,7 @@ std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& wai
             reached = bestProgress;
             later = 0;
             prefix.push_back(*bestPartial);
+            tried.clear();
             // The fast search plays the chosen shot here, exactly as its try played it, and tries
             // the next shots in copies of what it leaves.
             if (!_replayEachTry) {
