@@ -88,7 +88,8 @@ wait_for_log "WINDOW: shown, taking input"
 WID="$(xdotool search --onlyvisible --name '^Drommeldash$' | head -n1)" || true
 [ -n "$WID" ] || fail "the game says its window is shown, but there is no such window"
 
-click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; }
+x() { xdotool "$@" || fail "xdotool $* failed"; }
+click() { x mousemove --window "$WID" "$1" "$2" click 1; }
 
 # The main menu's Play button (the middle of the window, a little low).
 click 270 510
@@ -96,7 +97,7 @@ wait_for_log "Load Level 01"
 wait_for_log "Ready to aim 01"
 # A shot: press right of the archer and a little low, drag a touch, release. The game sees the
 # press and the release in different frames however fast they come.
-xdotool mousemove --window "$WID" 390 570 mousedown 1 mousemove --window "$WID" 392 571 mouseup 1
+x mousemove --window "$WID" 390 570 mousedown 1 mousemove --window "$WID" 392 571 mouseup 1
 wait_for_log "Complete 01"
 # Next ignores presses for its first second.
 wait_for_log "Next awake"
@@ -104,8 +105,8 @@ click 270 535
 wait_for_log "Load Level 02"
 wait_for_log "Ready to aim 02"
 # Hidden, the game pauses; shown again, it goes on.
-xdotool windowunmap "$WID"
+x windowunmap "$WID"
 wait_for_log "WINDOW: paused while away"
-xdotool windowmap "$WID"
+x windowmap "$WID"
 wait_for_log "WINDOW: resumed"
 echo "window test: menu, level 1, a shot, the win, Next, pause and resume all went through"
