@@ -279,6 +279,7 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
 
     bool running = true;
     bool focusLost = false;
+    bool shownReported = false;
     double last = Seconds();
     float frameMs = 0;
     while (running) {
@@ -344,6 +345,11 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
         sceneRenderer.SetFrameStats(frameMs, physicsTime.TakeMs());
         sceneRenderer.Draw(scene, *window.renderer);
         window.renderer->Present();
+        // Opening, the window is shown, hidden and shown again: what drives it waits for this line.
+        if (!shownReported && !pause.Away()) {
+            shownReported = true;
+            engine::Log::Info("WINDOW: shown, taking input");
+        }
         // Without vsync the loop would spin: hold it to the display's usual rate.
         if (!window.vsync) {
             double left = TargetFrameSeconds - (Seconds() - now);

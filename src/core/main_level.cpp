@@ -11,11 +11,19 @@
 #include "core/level_state.h"
 #include "core/prediction_manager.h"
 #include "core/utility.h"
+#include "platform/engine/log.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"
+#include "services/bridge.h"
 #include "ui/ui_controller.h"
 
 namespace game {
+namespace {
+
+// The level whose archer was last reported ready: the line comes once for each level played.
+engine::Ref<MainLevel> readyReported;
+
+}  // namespace
 
 void MainLevel::Fields(engine::FieldList<MainLevel>& f) {
     f.Include<Level>();
@@ -37,6 +45,13 @@ void MainLevel::OnUpdate() {
     engine::Vec2 screen = pointer.Position();
     engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     Charactor& archer = *charactor;
+    // Said once a level, when a press first reaches the archer (no fade covers the level): what
+    // drives the window from outside waits for this line before it aims.
+    if (readyReported.Get() != this && !archer.IsStun && !ui->Fading()) {
+        readyReported = this;
+        const int id = GameController::instance ? GameController::instance->currentLevelID : 0;
+        engine::Log::Info("Ready to aim " + Bridge::LevelTag(id));
+    }
 
     if (pointer.Down() && !IsMousePressed && !Utility::CheckTouchUI(GetScene()) && !archer.IsStun) {
         IsMousePressed = true;

@@ -5,6 +5,7 @@
 #include "audio/sound_manager.h"
 #include "core/game_controller.h"
 #include "core/utility.h"
+#include "platform/engine/log.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/canvas_scaler.h"
@@ -95,8 +96,9 @@ void UIController::Start() {
         if (listLevel) listLevel->OnOpen(true, false);
         if (sound) sound->PlayBackgroundSound(sound->listMusicSelectLevel);
         HideMainMenu();
-    } else if (sound) {
-        sound->PlayBackgroundSound(sound->listMusicMainMenu);
+    } else {
+        engine::Log::Info("Main Menu");
+        if (sound) sound->PlayBackgroundSound(sound->listMusicMainMenu);
     }
     // The promotion panel of the main menu comes after a moment, whatever screen opened.
     Utility::Delay(
@@ -151,6 +153,7 @@ void UIController::HideMainMenu() {
 
 void UIController::BackToMain() {
     if (menuObj) menuObj->SetActive(true);
+    engine::Log::Info("Main Menu");
     ResetZoomSetting();
     if (GameController::instance) GameController::instance->DestroyLevel();
     if (crossAds) crossAds->ShowCrossAds();

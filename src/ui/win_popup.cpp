@@ -3,6 +3,7 @@
 #include "audio/sound_manager.h"
 #include "core/game_controller.h"
 #include "core/utility.h"
+#include "platform/engine/log.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/tween_animation.h"
 #include "save/section_settings.h"
@@ -55,7 +56,9 @@ void WinPopup::OnOpen() {
         Utility::Delay(
             this,
             [next] {
-                if (next) next->interactable = true;
+                if (!next) return;
+                next->interactable = true;
+                engine::Log::Info("Next awake");
             },
             NextInertSeconds);
     }

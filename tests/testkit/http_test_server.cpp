@@ -95,9 +95,15 @@ void HttpTestServer::Accept() {
 void HttpTestServer::Answer(int client) {
     std::string request;
     char buffer[2048];
+    // A busy machine may be slow to send the request: it is waited for while the server runs, up to
+    // a deadline that only a client that never sends reaches.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (request.find("\r\n\r\n") == std::string::npos && request.size() < 16384) {
+        if (_stop || std::chrono::steady_clock::now() > giveUp) return;
         pollfd p{client, POLLIN, 0};
-        if (::poll(&p, 1, 2000) <= 0) return;
+        const int ready = ::poll(&p, 1, 50);
+        if (ready < 0) return;
+        if (ready == 0) continue;
         ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
         if (n <= 0) return;
         request.append(buffer, static_cast<size_t>(n));

@@ -6,6 +6,11 @@
 namespace anim {
 namespace {
 
+// A loop far shorter than one step (a tiny duration, a huge time scale) would pass its end more often
+// than anything could follow, and past 2^53 passes a count in doubles no longer moves on: a step walks
+// this many passes at most, the last ones.
+constexpr double MaxPassesPerStep = 1000;
+
 float NonNegative(float value) {
     return std::isfinite(value) && value > 0.0f ? value : 0.0f;
 }
@@ -51,10 +56,13 @@ void TrackEntry::AdvanceTo(double trackTime, std::vector<TrackOccurrence>& out) 
     // Pass p covers track times [p * duration, (p + 1) * duration]. One pass more on each side than the
     // division suggests, so a key that lands on a pass boundary is neither lost nor doubled by rounding;
     // the window test inside decides alone.
-    const double firstPass = std::max(0.0, std::floor(from / duration) - 1.0);
     const double lastPass = std::floor(to / duration) + 1.0;
-    for (double pass = firstPass; pass <= lastPass; pass += 1.0)
+    const double firstPass = std::max({0.0, std::floor(from / duration) - 1.0, lastPass - MaxPassesPerStep});
+    const int passes = static_cast<int>(std::min(lastPass - firstPass, MaxPassesPerStep));
+    for (int i = 0; i <= passes; ++i) {
+        const double pass = firstPass + i;
         AdvancePass(from, to, fromIncluded, pass * duration, (pass + 1.0) * duration, out);
+    }
 }
 
 void TrackEntry::AdvancePass(double from, double to, bool fromIncluded, double passStart, double passEnd,

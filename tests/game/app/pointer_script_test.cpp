@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "testkit/temp_dir.h"
+
 namespace app {
 namespace {
 
@@ -51,27 +53,23 @@ TEST(PointerScriptTest, ABadLineIsAnErrorNamingItsLine) {
 }
 
 TEST(PointerScriptTest, AFolderOrAMissingFileIsAnError) {
-    const auto folder = std::filesystem::temp_directory_path() / "dd_script_folder";
-    std::filesystem::create_directories(folder);
-    EXPECT_NE(LoadPointerScript(folder.string()).error.find("is a folder"), std::string::npos);
+    testkit::TempDir folder;
+    EXPECT_NE(LoadPointerScript(folder.Path().string()).error.find("is a folder"), std::string::npos);
     EXPECT_NE(LoadPointerScript((folder / "absent.txt").string()).error.find("cannot open"), std::string::npos);
-    std::filesystem::remove_all(folder);
 }
 
 // The program refuses such a script before it starts the game: status 2, as for a wrong flag.
 TEST(PointerScriptTest, TheProgramExitsWithStatusTwoOnABadScript) {
-    const auto dir = std::filesystem::temp_directory_path() / "dd_script_exit";
-    std::filesystem::create_directories(dir);
+    testkit::TempDir dir;
     std::ofstream(dir / "bad.txt") << "0 press 1e39 0\n";
-    for (const std::string& script : {dir.string(), (dir / "bad.txt").string()}) {
+    for (const std::string& script : {dir.Path().string(), (dir / "bad.txt").string()}) {
         SCOPED_TRACE(script);
-        const std::string cmd = std::string(DD_GAME_BINARY) + " --headless --seconds 0.1 --data-dir '" + dir.string() +
-                                "' --script '" + script + "' 2>/dev/null";
+        const std::string cmd = std::string(DD_GAME_BINARY) + " --headless --seconds 0.1 --data-dir '" +
+                                dir.Path().string() + "' --script '" + script + "' 2>/dev/null";
         int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 2);
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

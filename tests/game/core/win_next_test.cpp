@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/charactor.h"
 #include "core/utility.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/button.h"
@@ -22,7 +23,11 @@ TEST_F(WinNextTest, NextButtonLoadsTheNextLevelUnderTheFade) {
     popup.OnOpen();  // as the win sequence's callback does
     EXPECT_EQ(Gc().currentLevelID, 2) << "opening saves the progress";
     ASSERT_TRUE(popup.buttonNext);
-    Advance(1.0f);  // Next sleeps through the pop-up's first second
+    // Next sleeps through the pop-up's first second and says when it wakes: what drives the window
+    // from outside presses it then.
+    Advance(0.9f);
+    EXPECT_EQ(log.Count("Next awake"), 0);
+    ASSERT_TRUE(RunUntil([&] { return log.Count("Next awake") == 1; }, 0.5f));
 
     // The button's centre in pixels: canvas reference units are centred, y up, scaled to the screen.
     engine::Vec3 at = popup.buttonNext->GetTransform().Position();
@@ -59,12 +64,14 @@ namespace {
 
 using MainMenuTest = GameFixture;
 
+// The main menu, then the level under the fade; the first press after "Ready to aim" is the archer's.
 TEST_F(MainMenuTest, PlayLoadsTheCurrentLevelUnderTheFade) {
     NotFirstLaunch();
     Store().SetInt("LastLevelKey", 2);
     Boot();
     ASSERT_TRUE(Ui().playButton);
     ASSERT_TRUE(Ui().menuObj->ActiveSelf()) << "a returning player starts in the main menu";
+    EXPECT_EQ(log.Count("Main Menu"), 1);
     Ui().playButton->GetComponent<gui::Button>()->Click();
     Advance(0.3f);
     EXPECT_EQ(log.Count("Load Level 02"), 0) << "the level loads under the cover";
@@ -72,6 +79,14 @@ TEST_F(MainMenuTest, PlayLoadsTheCurrentLevelUnderTheFade) {
     EXPECT_EQ(log.Count("Load Level 02"), 1);
     EXPECT_FALSE(Ui().menuObj->ActiveSelf());
     EXPECT_EQ(Ui().currentState, UIController::State::Play);
+
+    EXPECT_EQ(log.Count("Ready to aim 02"), 0) << "the cover is still going";
+    ASSERT_TRUE(RunUntil([&] { return log.Count("Ready to aim 02") == 1; }, 2.0f));
+    ASSERT_TRUE(Lvl().charactor);
+    Press(Lvl().charactor->FirePointPosition().XY() + engine::Vec2{3, -1});
+    EXPECT_TRUE(Lvl().IsMousePressed);
+    Advance(1.0f);
+    EXPECT_EQ(log.Count("Ready to aim 02"), 1) << "once a level";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/core/instant_level.h"
 #include "game/ui/screens_fixture.h"
 #include "save/section_settings.h"
+#include "testkit/temp_dir.h"
 #include "ui/image_capturing.h"
 
 namespace game::test {
@@ -56,8 +57,8 @@ TEST_F(PlayFlowTest, NextIsInertForASecondThenLeadsToTheNextLevel) {
 }
 
 TEST_F(PlayFlowTest, ShareWritesThePictureAtTheScreensSizeAndLogsTheSheet) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dd_share_test";
-    std::filesystem::remove_all(folder);
+    testkit::TempDir temp;
+    const std::filesystem::path folder = temp / "share";
     ImageCapturing::Folder() = folder;
     ImageCapturing::WaitForEncoding = true;
     StartInLevelOne();
@@ -104,7 +105,6 @@ TEST_F(PlayFlowTest, ShareWritesThePictureAtTheScreensSizeAndLogsTheSheet) {
     EXPECT_FLOAT_EQ(scene->FindObject("UI")->GetComponent<gui::CanvasGroup>()->alpha, 1.0f);
     ImageCapturing::Folder() = folder;
     ImageCapturing::WaitForEncoding = false;
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PlayFlowTest, ReplayHintAndSkipEachRunTheirRewardFlow) {

@@ -99,6 +99,16 @@ TEST(AnimationState, LoopFiresEachKeyOncePerPass) {
     state.Update(2.75f);
     EXPECT_EQ(record.Take(), (Lines{"event:begin", "event:mid", "event:end", "complete:beat", "event:begin",
                                     "event:mid", "event:end", "complete:beat", "event:begin", "event:mid"}));
+
+    // A step over more passes than anything could follow ends, and reports only the last of them.
+    for (float scale : {1e6f, 1e30f}) {
+        state.SetAnimation(0, "beat", true)->SetTimeScale(scale);
+        record.Take();
+        state.Update(1.0f);
+        const Lines fired = record.Take();
+        EXPECT_FALSE(fired.empty()) << scale;
+        EXPECT_LT(fired.size(), 5000u) << scale;
+    }
 }
 
 TEST(AnimationState, KeyAtZeroFiresOnTheFirstUpdateEvenWithoutTime) {

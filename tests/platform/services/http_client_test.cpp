@@ -7,9 +7,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/services/file_download.h"
 #include "testkit/http_test_server.h"
+#include "testkit/temp_dir.h"
 
 namespace services {
 namespace {
@@ -78,20 +80,22 @@ TEST(ServicesHttp, ADownloadTakesTheTargetNameOnlyWhenCompleteAndChecked) {
     server.Serve("/whole", {200, "complete clip"});
     server.Serve("/cut", {200, std::string(4000, 'y'), 0, 100});
     server.Serve("/refused", {200, "not a clip"});
-    auto dir = std::filesystem::temp_directory_path() / "dd_download_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    auto wait = [](FileDownload& d) {
-        while (!d.Done()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    testkit::TempDir dir;
+    // Each download ends on a thread of its own, in real time; one that never ends fails here (and
+    // is cancelled as it goes out of scope) instead of hanging the test.
+    auto ended = [](const FileDownload& d) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!d.Done() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return d.Done();
     };
     {
         FileDownload whole(server.Url("/whole"), dir / "a.mp4", {});
         FileDownload cut(server.Url("/cut"), dir / "b.mp4", {});
         FileDownload refused(server.Url("/refused"), dir / "c.mp4", {},
                              [](const std::filesystem::path&) { return std::string("no"); });
-        wait(whole);
-        wait(cut);
-        wait(refused);
+        for (const FileDownload* d : {&whole, &cut, &refused})
+            ASSERT_TRUE(ended(*d)) << d->Target() << ": the download did not end within 30 s";
         EXPECT_EQ(whole.Error(), "");
         EXPECT_NE(cut.Error(), "");
         EXPECT_EQ(refused.Error(), "no");
@@ -101,8 +105,7 @@ TEST(ServicesHttp, ADownloadTakesTheTargetNameOnlyWhenCompleteAndChecked) {
     EXPECT_EQ(text, "complete clip");
     EXPECT_FALSE(std::filesystem::exists(dir / "b.mp4"));
     EXPECT_FALSE(std::filesystem::exists(dir / "c.mp4"));
-    for (auto& e : std::filesystem::directory_iterator(dir)) EXPECT_NE(e.path().extension(), ".part");
-    std::filesystem::remove_all(dir);
+    for (auto& e : std::filesystem::directory_iterator(dir.Path())) EXPECT_NE(e.path().extension(), ".part");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/services/analytics.h"
 #include "platform/services/revenue_tracker.h"
+#include "testkit/temp_dir.h"
 
 namespace services {
 namespace {
@@ -21,9 +22,7 @@ std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
 }
 
 TEST(ServicesFiles, EventsAndRevenueAreAppendedAsJsonLines) {
-    auto dir = std::filesystem::temp_directory_path() / "dd_json_lines_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    testkit::TempDir dir;
     JsonLinesAnalytics analytics(dir / "analytics.jsonl");
     analytics.LogEvent("Interstitial_Watched");
     analytics.LogEvent("LevelLoaded_07");
@@ -44,7 +43,6 @@ TEST(ServicesFiles, EventsAndRevenueAreAppendedAsJsonLines) {
     std::ifstream in(dir / "revenue.jsonl");
     std::string all((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(all.find("secret-token"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

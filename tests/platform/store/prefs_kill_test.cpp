@@ -126,6 +126,15 @@ TEST(PrefsKillTest, EveryReportedValueSurvivesASigkill) {
                 ++reportedSets;
             }
         };
+        // Odd rounds kill at any moment from the fork on, the store's opening included. Even rounds
+        // first wait for the writer's first report, however slow it is to start on a busy machine,
+        // so that kills land while values are being written on every machine.
+        if (round % 2 == 0) {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (last < next && std::chrono::steady_clock::now() < giveUp)
+                readReports(std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+            EXPECT_GE(last, next) << "the writer reported no value in 30 s";
+        }
         readReports(std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random)));
         const bool wroteSome = last >= next;
         ::kill(child, SIGKILL);
