@@ -1,6 +1,7 @@
 #include "platform/engine/template_builder.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/layers.h"
 #include "platform/engine/lifecycle.h"
