@@ -6,7 +6,7 @@
 // platform by its own motion, a conveyor belt by the belt's speed), walking or standing, and
 // lets go as soon as it stands elsewhere.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/engine/math.h"
 
 namespace physics {

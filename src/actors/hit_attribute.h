@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/engine/object_template.h"
 
 namespace game {

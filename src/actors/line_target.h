@@ -5,7 +5,7 @@
 // trigger copy of each of the object's colliders and a Target. Being triggers, the copies push
 // nothing and stop no arrow.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace physics {
 class Collider2D;

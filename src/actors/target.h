@@ -2,7 +2,7 @@
 // Marks a collider at which the predicted flight line ends (the hostage, a zombie, a trap switch):
 // the prediction stops its reflections on the first collider that carries one.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "actors/shed_pieces.h"
 #include "actors/zombie_type.h"
 #include "core/i_damageable.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object_template.h"
 #include "platform/physics/contact_receiver.h"

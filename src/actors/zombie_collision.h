@@ -2,7 +2,7 @@
 // Sits on each collider of a zombie that arrows, lasers and stones can hit, so that they find the
 // zombie from the collider; its object is also where an arrow pinned into a living zombie goes.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

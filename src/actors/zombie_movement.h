@@ -2,7 +2,7 @@
 // A zombie's walking: each frame, while it walks, a constant horizontal speed plus gravity on the
 // fall, handed to the ray-cast mover on the same object.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/engine/math.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "actors/zombie_ragdoll_part.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

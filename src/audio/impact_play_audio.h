@@ -3,7 +3,7 @@
 // sounds again every time it is taken from the pool.
 
 #include "platform/audio/audio_clip.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // switch, for the level's animations and events to call.
 
 #include "platform/audio/audio_source.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

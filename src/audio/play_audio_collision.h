@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/physics/contact_receiver.h"
 
 namespace game {

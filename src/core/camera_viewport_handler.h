@@ -2,7 +2,7 @@
 // Fits the game camera to the screen once at launch (a screen narrower than 9:16 keeps the
 // designed width visible) and restores the camera's launch position and size at every level load.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/render/camera.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "core/level.h"
 #include "core/level_data.h"
 #include "objects/effect_complete.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/ui/canvas_scaler.h"
 #include "ui/image_capturing.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/physics/physics_types.h"
 #include "platform/render/line_renderer.h"
 

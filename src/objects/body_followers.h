@@ -3,7 +3,7 @@
 // a body glued to another body, an object that snaps to another's position when enabled, and one
 // that takes another's facing when enabled.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace game {

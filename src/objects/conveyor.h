@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/physics/contact_receiver.h"
 #include "platform/physics/rigidbody2d.h"
 

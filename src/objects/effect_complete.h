@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/render/particle_system.h"
 
 namespace game {

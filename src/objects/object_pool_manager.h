@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "objects/pool.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/engine/object_template.h"
 
 namespace game {

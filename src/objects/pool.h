@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "objects/pool_options.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // A platform that keeps turning at a constant rate, moved as a kinematic body so that what lies
 // on it is carried round.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // stays invisible until something raises its alpha again.
 
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

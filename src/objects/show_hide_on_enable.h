@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

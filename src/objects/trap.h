@@ -4,7 +4,7 @@
 // hit description the zombie fills in); spikes kill both figures; an axe kills only the archer.
 
 #include "core/i_damageable.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/physics/contact_receiver.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 
 #include "core/i_damageable.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/physics/contact_receiver.h"
 
 namespace game {

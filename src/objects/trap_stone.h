@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/i_damageable.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/physics/contact_receiver.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // seconds, or as soon as the level is won or lost, whichever comes first.
 
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

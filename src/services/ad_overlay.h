@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/services/ad_presenter.h"
 
 namespace gui {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/level_state.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/services/main_thread_queue.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/tween/animation_curve.h"
 
 namespace gui {

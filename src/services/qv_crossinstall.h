@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/services/file_download.h"
 #include "platform/services/main_thread_queue.h"
 #include "services/ads_infor.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/push_messaging.h"
 #include "platform/services/task_result.h"

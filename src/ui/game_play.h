@@ -3,7 +3,7 @@
 // Opening and closing it switch the UI's play state, which gates the player's input; replay,
 // hint and skip are each paid for with a rewarded video.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/ui/text.h"
 
 namespace game {

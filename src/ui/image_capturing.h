@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/ui/canvas_group.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "services/cross_ads_panel.h"

@@ -2,7 +2,7 @@
 // Decides after a win whether to ask for a store rating (after levels 5, 15 and 50, until the
 // player has rated) and remembers what it asked.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "ui/rate_popup.h"
 
 namespace game {

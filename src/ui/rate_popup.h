@@ -2,7 +2,7 @@
 // The prompt asking for a store rating: grows in over the win pop-up with the dimming panel
 // behind it; its close button shows once it has settled.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace game {
 

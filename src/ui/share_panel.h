@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/text.h"
 

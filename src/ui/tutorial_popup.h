@@ -2,7 +2,7 @@
 // The overlay that shows a new player how to aim on levels 1 and 2. It takes no presses itself
 // (an aim starts through it and closes it), except its own OK button.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/ui/canvas_group.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace anim {
 

@@ -7,7 +7,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace audio {
 

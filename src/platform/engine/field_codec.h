@@ -1,7 +1,8 @@
 #pragma once
 // How one designer field's value travels between JSON, memory and a copy. Plain values assign;
 // references to objects and components are written as paths inside the template and resolved
-// after the whole tree is built; lists and nested records recurse.
+// after the whole tree is built; lists and nested records recurse. The units that define field
+// lists include this header (it brings the JSON library); component headers do not.
 
 #include <cmath>
 #include <cstdint>
@@ -12,19 +13,12 @@
 #include <vector>
 
 #include "platform/engine/field_context.h"
+#include "platform/engine/field_list.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/engine/tracked.h"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
-
-template <class C>
-class FieldList;
-
-template <class T, class = void>
-struct FieldCodec;
 
 // Numbers a template may give. Beyond them Box2D and the float maths break down (a number past
 // the float range turns into infinity), so they are error lines at load. Coordinates (positions,
@@ -225,17 +219,31 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
-template <class T>
-concept HasFieldList = requires(FieldList<T>& f) {
-    T::Fields(f);
-};
-
 // Plain records with their own field list (a pair of object lists, a curve key) nest as objects.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<HasFieldList<T> && !std::is_base_of_v<Component, T>>> {
-    static bool Read(const Json& j, T& v, LoadContext& ctx);
-    static Json Write(const T& v, const SaveContext& ctx);
-    static void Copy(const T& s, T& d, const CopyContext& ctx);
+    static bool Read(const Json& j, T& v, LoadContext& ctx) { return FieldsOf<T>().Read(j, v, ctx); }
+    static Json Write(const T& v, const SaveContext& ctx) { return FieldsOf<T>().Write(v, ctx); }
+    static void Copy(const T& s, T& d, const CopyContext& ctx) { FieldsOf<T>().Copy(s, d, ctx); }
 };
+
+template <class V>
+struct ErasedCodec {
+    static bool Read(const Json& j, void* v, LoadContext& ctx) {
+        return FieldCodec<V>::Read(j, *static_cast<V*>(v), ctx);
+    }
+    static Json Write(const void* v, const SaveContext& ctx) {
+        return FieldCodec<V>::Write(*static_cast<const V*>(v), ctx);
+    }
+    static void Copy(const void* s, void* d, const CopyContext& ctx) {
+        FieldCodec<V>::Copy(*static_cast<const V*>(s), *static_cast<V*>(d), ctx);
+    }
+    static constexpr FieldOps Ops{&Read, &Write, &Copy};
+};
+
+template <class C>
+Json FieldList<C>::Write(const C& source, const SaveContext& ctx) const {
+    return FieldTable::Write(&source, ctx);
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/physics_types.h"
 

@@ -3,7 +3,7 @@
 // `orthographicSize` is half the visible height, and the aspect follows the screen. Converts
 // between screen pixels (top-left origin, y down), viewport (0..1, bottom-left) and world units.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/render/camera_2d.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace engine {
 // An optional colour is null (or absent) in data when it is not set.

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace render {
 

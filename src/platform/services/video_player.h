@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/render/video_image.h"
 #include "platform/services/video_decoder.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace gui {
 

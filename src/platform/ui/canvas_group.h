@@ -3,7 +3,7 @@
 // `alpha`; with `interactable` off no button below clicks, with `blocksRaycasts` off the pointer
 // passes through the subtree as if it were not there.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/tween/tween_handle.h"
 
 namespace gui {

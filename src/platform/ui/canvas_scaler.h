@@ -2,7 +2,7 @@
 // Scales a UI canvas from its reference resolution to the screen, matching the width (0), the
 // height (1) or a blend of the two.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace gui {
 

@@ -4,7 +4,7 @@
 // on. With `raycastTarget` the image's rectangle catches the pointer, like a button that does
 // nothing, so a cover or a panel keeps presses from reaching what lies under it.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/engine/object.h"
 
 namespace gui {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/engine/object.h"
 
 namespace gui {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 
 namespace gui {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_codec.h"
 #include "platform/engine/object.h"
 #include "platform/tween/tween_handle.h"
 
