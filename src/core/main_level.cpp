@@ -17,12 +17,6 @@
 
 namespace game {
 
-void MainLevel::Fields(engine::FieldList<MainLevel>& f) {
-    f.Include<Level>();
-    f.Add("charactor", &MainLevel::charactor).Add("zombies", &MainLevel::zombies);
-    f.Add("hintAngles", &MainLevel::hintAngles).Add("hintWaits", &MainLevel::hintWaits);
-}
-
 void MainLevel::OnStart() {
     direction = {};
 }

@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/game_boot.h"
 #include "core/game_controller.h"
 #include "core/main_level.h"
+#include "platform/engine/json.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/engine/field_list.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/tracked.h"
 
 namespace engine {
@@ -152,6 +154,41 @@ struct FieldCodec<Color> {
     static bool Read(const Json& j, Color& v, LoadContext&);
     static Json Write(const Color& v, const SaveContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
     static void Copy(const Color& s, Color& d, const CopyContext&) { d = s; }
+};
+
+// An optional colour is null (or absent) in data when it is not set.
+template <>
+struct FieldCodec<std::optional<Color>> {
+    static bool Read(const Json& j, std::optional<Color>& v, LoadContext& ctx) {
+        if (j.is_null()) {
+            v.reset();
+            return true;
+        }
+        Color c;
+        if (!FieldCodec<Color>::Read(j, c, ctx)) return false;
+        v = c;
+        return true;
+    }
+    static Json Write(const std::optional<Color>& v, const SaveContext& ctx) {
+        return v ? FieldCodec<Color>::Write(*v, ctx) : Json(nullptr);
+    }
+    static void Copy(const std::optional<Color>& s, std::optional<Color>& d, const CopyContext&) { d = s; }
+};
+
+// A template is written as its resource path; null is none.
+template <>
+struct FieldCodec<ObjectTemplate> {
+    static bool Read(const Json& j, ObjectTemplate& v, LoadContext&) {
+        if (j.is_null()) {
+            v = {};
+            return true;
+        }
+        if (!j.is_string()) return false;
+        v = ObjectTemplate(j.get<std::string>());
+        return true;
+    }
+    static Json Write(const ObjectTemplate& v, const SaveContext&) { return v ? Json(v.Path()) : Json(nullptr); }
+    static void Copy(const ObjectTemplate& s, ObjectTemplate& d, const CopyContext&) { d = s; }
 };
 
 // A reference to an object or component of the same tree, written as its path from the root

@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -24,10 +23,9 @@
 
 #include "platform/engine/field_context.h"
 #include "platform/engine/field_list_fwd.h"
+#include "platform/engine/json.h"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
 
 // How one value type travels between JSON, memory and a copy; specialised in field_codec.h.
 template <class T, class = void>

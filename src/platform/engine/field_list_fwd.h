@@ -1,8 +1,8 @@
 #pragma once
-// The name of a designer field list, which is all a component's (or record's) header needs to
-// declare `static void Fields(engine::FieldList<T>& f);`. The list is defined in its folder's
-// fields unit (field_codec.h); keeping the codecs and the JSON library out of the headers keeps
-// every other unit that includes them cheap to compile.
+// The name of a designer field list: all a component's (or record's) header needs to declare
+// `static void Fields(engine::FieldList<T>& f);`. The list is defined in the folder's fields unit
+// (actor_fields.cpp, component_fields.cpp, ...), which includes field_codec.h; so the codecs and
+// the JSON library stay out of the headers, and out of every unit that includes one.
 
 namespace engine {
 

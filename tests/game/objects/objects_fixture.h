@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/game_boot.h"
 #include "objects/object_pool_manager.h"
+#include "platform/engine/json.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
