@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/game_boot.h"
 #include "objects/object_pool_manager.h"
-#include "platform/engine/json.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
+#include "testkit/inline_document.h"
 
 namespace game::test {
 
@@ -29,7 +28,7 @@ protected:
             "fxHitTemplate": "Objects/FxHit"}], "children": [{"name": "FxHit", "components": [{"type": "Pool",
             "_PoolOptions": [{"template": "Objects/FxHit", "count": )" +
                           std::to_string(count) + "}]}]}]}}";
-        engine::Object* root = scene.InstantiateJson(engine::Json::parse(doc), nullptr, "test pools");
+        engine::Object* root = testkit::InstantiateText(scene, doc, nullptr, "test pools");
         if (!root) return nullptr;
         poolObject = root->Find("FxHit");
         return poolObject ? poolObject->GetComponent<Pool>() : nullptr;
