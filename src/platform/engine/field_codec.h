@@ -264,6 +264,7 @@ struct FieldCodec<T, std::enable_if_t<HasFieldList<T> && !std::is_base_of_v<Comp
     static void Copy(const T& s, T& d, const CopyContext& ctx) { FieldsOf<T>().Copy(s, d, ctx); }
 };
 
+// The codec of V behind the FieldOps a list keeps for each of its fields.
 template <class V>
 struct ErasedCodec {
     static bool Read(const Json& j, void* v, LoadContext& ctx) {
@@ -278,6 +279,7 @@ struct ErasedCodec {
     static constexpr FieldOps Ops{&Read, &Write, &Copy};
 };
 
+// Defined here since it returns a JSON value, which needs the library.
 template <class C>
 Json FieldList<C>::Write(const C& source, const SaveContext& ctx) const {
     return FieldTable::Write(&source, ctx);

@@ -11,6 +11,7 @@ bool ComponentType::Read(const Json& entry, Component& c, LoadContext& ctx) cons
     return fields().Read(entry, self(c), ctx, {"type", "enabled"});
 }
 
+// `self` serves reading and writing alike; the source's fields are only read.
 Json ComponentType::Write(const Component& c, const SaveContext& ctx) const {
     return fields().Write(self(const_cast<Component&>(c)), ctx);
 }
