@@ -14,10 +14,7 @@ public:
     // Designer fields; his _hitRagdoll must be set.
     std::vector<engine::Ref<engine::Object>> hidesWhenDiedByBoom;
 
-    static void Fields(engine::FieldList<CharactorCollision>& f) {
-        f.Add("_hitRagdoll", &CharactorCollision::_hitRagdoll).Add("ShowHideLose", &CharactorCollision::ShowHideLose);
-        f.Add("hidesWhenDiedByBoom", &CharactorCollision::hidesWhenDiedByBoom);
-    }
+    static void Fields(engine::FieldList<CharactorCollision>& f);
 
     // Puts the archer's ragdoll in the hit box's place once and switches the hit box off.
     void SpawnLoseRagdoll() override;

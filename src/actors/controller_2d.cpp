@@ -36,12 +36,6 @@ float SurfaceAngle(Vec2 normal) {
 
 }  // namespace
 
-void Controller2D::Fields(engine::FieldList<Controller2D>& f) {
-    f.Add("collisionMask", &Controller2D::collisionMask).Add("maxClimbAngle", &Controller2D::maxClimbAngle);
-    f.Add("horizontalRayCount", &Controller2D::horizontalRayCount);
-    f.Add("verticalRayCount", &Controller2D::verticalRayCount);
-}
-
 void Controller2D::Start() {
     collider = GetObject().GetComponent<physics::BoxCollider2D>();
     CalculateRaySpacing();

@@ -6,8 +6,9 @@
 // platform by its own motion, a conveyor belt by the belt's speed), walking or standing, and
 // lets go as soon as it stands elsewhere.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 
 namespace physics {
 class Collider2D;

@@ -7,7 +7,8 @@
 #include <span>
 
 #include "core/show_hide.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/engine/object_template.h"
 #include "platform/physics/contact_receiver.h"
 

@@ -14,10 +14,7 @@ public:
     // Designer fields; her _hitRagdoll may be empty: then she dies without a ragdoll.
     std::vector<engine::Ref<engine::Object>> hidesWhenDied;
 
-    static void Fields(engine::FieldList<Girl>& f) {
-        f.Add("_hitRagdoll", &Girl::_hitRagdoll).Add("ShowHideLose", &Girl::ShowHideLose);
-        f.Add("hidesWhenDied", &Girl::hidesWhenDied);
-    }
+    static void Fields(engine::FieldList<Girl>& f);
 
     // Puts her ragdoll in her place once and hides her; nothing without a ragdoll template.
     void SpawnLoseRagdoll() override;

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class GirlRagdoll : public engine::Component {
 public:
     std::vector<engine::Ref<GirlRagdollPart>> _ragdolls;
 
-    static void Fields(engine::FieldList<GirlRagdoll>& f) { f.Add("_ragdolls", &GirlRagdoll::_ragdolls); }
+    static void Fields(engine::FieldList<GirlRagdoll>& f);
 
     // One of the parts holds an arrow.
     bool IsStick = false;

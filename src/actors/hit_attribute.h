@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/engine/object_template.h"
 
 namespace game {
@@ -16,20 +17,14 @@ struct HitAttribute {
     engine::ObjectTemplate objToSpawn;  // the detached piece; it must carry a body
     std::string boneToSpawn;            // bone the piece is placed at
 
-    static void Fields(engine::FieldList<HitAttribute>& f) {
-        f.Add("SlotToHide", &HitAttribute::SlotToHide)
-            .Add("objToSpawn", &HitAttribute::objToSpawn)
-            .Add("boneToSpawn", &HitAttribute::boneToSpawn);
-    }
+    static void Fields(engine::FieldList<HitAttribute>& f);
 };
 
 struct ZombieHitAttribute {
     int IdHit = 0;
     std::vector<HitAttribute> AttachmentsToHide;
 
-    static void Fields(engine::FieldList<ZombieHitAttribute>& f) {
-        f.Add("IdHit", &ZombieHitAttribute::IdHit).Add("AttachmentsToHide", &ZombieHitAttribute::AttachmentsToHide);
-    }
+    static void Fields(engine::FieldList<ZombieHitAttribute>& f);
 };
 
 }  // namespace game

@@ -40,7 +40,7 @@ void LineTarget::Awake() {
         const engine::ComponentType* type = registry.Find(*source);
         if (!type) continue;
         std::unique_ptr<engine::Component> copy = type->create();
-        type->copy(*source, *copy, engine::CopyContext{});
+        type->Copy(*source, *copy, engine::CopyContext{});
         auto* collider = static_cast<physics::Collider2D*>(stop->AddComponent(std::move(copy)));
         collider->SetIsTrigger(true);
     }

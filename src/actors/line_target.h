@@ -5,7 +5,8 @@
 // trigger copy of each of the object's colliders and a Target. Being triggers, the copies push
 // nothing and stop no arrow.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace physics {
 class Collider2D;

@@ -3,7 +3,8 @@
 // ties it to the arrow's pinning body, and following that body each physics step so the part is
 // dragged behind the arrow and hangs where it stops.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/contact_receiver.h"
 #include "platform/physics/target_joint2d.h"
 

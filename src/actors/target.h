@@ -2,7 +2,8 @@
 // Marks a collider at which the predicted flight line ends (the hostage, a zombie, a trap switch):
 // the prediction stops its reflections on the first collider that carries one.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 

@@ -9,13 +9,6 @@
 
 namespace game {
 
-void ThrowingZombie::Fields(engine::FieldList<ThrowingZombie>& f) {
-    f.Include<Zombie>();
-    f.Add("_throwAnim", &ThrowingZombie::_throwAnim).Add("_readyAnim", &ThrowingZombie::_readyAnim);
-    f.Add("_firePoint", &ThrowingZombie::_firePoint).Add("_shootTemplate", &ThrowingZombie::_shootTemplate);
-    f.Add("force", &ThrowingZombie::force).Add("delayThrowing", &ThrowingZombie::delayThrowing);
-}
-
 void ThrowingZombie::OnStart() {
     Utility::Delay(
         this, [this] { ThrowCycle(); }, delayThrowing);

@@ -36,14 +36,6 @@ constexpr float BlowImpulse = 1.2f;
 
 }  // namespace
 
-void Zombie::Fields(engine::FieldList<Zombie>& f) {
-    // "type" names the component in data, so the kind of enemy is stored as "zombieType".
-    f.Add("zombieType", &Zombie::type).Add("_hitPoint", &Zombie::_hitPoint).Add("_isMove", &Zombie::_isMove);
-    f.Add("_movement", &Zombie::_movement).Add("_hitAttributes", &Zombie::_hitAttributes);
-    f.Add("_hitRagdoll", &Zombie::_hitRagdoll).Add("_hitColor", &Zombie::_hitColor);
-    f.Add("SkeletonAnim", &Zombie::SkeletonAnim).Add("_attackAnim", &Zombie::_attackAnim);
-}
-
 void Zombie::OnStart() {
     if (_isMove) StartMove();
 }

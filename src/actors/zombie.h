@@ -11,8 +11,9 @@
 #include "actors/shed_pieces.h"
 #include "actors/zombie_type.h"
 #include "core/i_damageable.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 #include "platform/engine/object_template.h"
 #include "platform/physics/contact_receiver.h"
 

@@ -2,7 +2,8 @@
 // Sits on each collider of a zombie that arrows, lasers and stones can hit, so that they find the
 // zombie from the collider; its object is also where an arrow pinned into a living zombie goes.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class ZombieCollision : public engine::Component {
 public:
     engine::Ref<game::Zombie> Zombie;
 
-    static void Fields(engine::FieldList<ZombieCollision>& f) { f.Add("Zombie", &ZombieCollision::Zombie); }
+    static void Fields(engine::FieldList<ZombieCollision>& f);
 };
 
 }  // namespace game

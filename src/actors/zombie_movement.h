@@ -2,8 +2,9 @@
 // A zombie's walking: each frame, while it walks, a constant horizontal speed plus gravity on the
 // fall, handed to the ray-cast mover on the same object.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ public:
     // World units per second; the sign is the direction (negative walks left).
     float MoveSpeed = 6;
 
-    static void Fields(engine::FieldList<ZombieMovement>& f) { f.Add("MoveSpeed", &ZombieMovement::MoveSpeed); }
+    static void Fields(engine::FieldList<ZombieMovement>& f);
 
     bool IsMoving = false;
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "actors/zombie_ragdoll_part.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -17,9 +18,7 @@ struct RagdollShedPart {
     std::string SlotToHide;
     engine::Ref<engine::Object> part;
 
-    static void Fields(engine::FieldList<RagdollShedPart>& f) {
-        f.Add("SlotToHide", &RagdollShedPart::SlotToHide).Add("part", &RagdollShedPart::part);
-    }
+    static void Fields(engine::FieldList<RagdollShedPart>& f);
 };
 
 class ZombieRagdoll : public engine::Component {
@@ -27,9 +26,7 @@ public:
     std::vector<engine::Ref<ZombieRagdollPart>> _ragdolls;
     std::vector<RagdollShedPart> _shedParts;
 
-    static void Fields(engine::FieldList<ZombieRagdoll>& f) {
-        f.Add("_ragdolls", &ZombieRagdoll::_ragdolls).Add("_shedParts", &ZombieRagdoll::_shedParts);
-    }
+    static void Fields(engine::FieldList<ZombieRagdoll>& f);
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ Json DumpObject(const engine::Object& o) {
         const engine::ComponentType* type = engine::Registry::Instance().Find(*c);
         entry["type"] = type ? type->name : std::string("(unregistered)");
         if (type) {
-            Json fields = type->write(*c, ctx);
+            Json fields = type->Write(*c, ctx);
             for (auto it = fields.begin(); it != fields.end(); ++it) entry[it.key()] = it.value();
         }
         comps.push_back(entry);

@@ -3,7 +3,8 @@
 // sounds again every time it is taken from the pool.
 
 #include "platform/audio/audio_clip.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class ImpactPlayAudio : public engine::Component {
 public:
     audio::AudioClipRef soundPlay;
 
-    static void Fields(engine::FieldList<ImpactPlayAudio>& f) { f.Add("soundPlay", &ImpactPlayAudio::soundPlay); }
+    static void Fields(engine::FieldList<ImpactPlayAudio>& f);
 
 protected:
     void OnEnable() override;

@@ -3,7 +3,8 @@
 // switch, for the level's animations and events to call.
 
 #include "platform/audio/audio_source.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -11,9 +12,7 @@ class LevelSound : public engine::Component {
 public:
     audio::AudioClipRef win, lose, lose2;
 
-    static void Fields(engine::FieldList<LevelSound>& f) {
-        f.Add("win", &LevelSound::win).Add("lose", &LevelSound::lose).Add("lose2", &LevelSound::lose2);
-    }
+    static void Fields(engine::FieldList<LevelSound>& f);
 
     void PlayWinSound() { PlayOnOwnSource(win); }
     void PlayLoseSound() { PlayOnOwnSource(lose); }

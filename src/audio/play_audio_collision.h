@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/contact_receiver.h"
 
 namespace game {
@@ -15,9 +16,7 @@ public:
     audio::AudioClipRef _clip;
     std::string _collisionLayer;  // a layer name; none or an unknown name matches nothing
 
-    static void Fields(engine::FieldList<PlayAudioCollision>& f) {
-        f.Add("_clip", &PlayAudioCollision::_clip).Add("_collisionLayer", &PlayAudioCollision::_collisionLayer);
-    }
+    static void Fields(engine::FieldList<PlayAudioCollision>& f);
 
     bool IsPlay() const { return _isPlay; }
 

@@ -11,32 +11,6 @@ namespace game {
 
 SoundManager* SoundManager::Instance = nullptr;
 
-void SoundManager::Fields(engine::FieldList<SoundManager>& f) {
-    f.Add("listMusicMainMenu", &SoundManager::listMusicMainMenu)
-        .Add("listMusicSelectLevel", &SoundManager::listMusicSelectLevel)
-        .Add("listMusicGamePlay", &SoundManager::listMusicGamePlay)
-        .Add("listDialogWin", &SoundManager::listDialogWin)
-        .Add("listDialogLose", &SoundManager::listDialogLose)
-        .Add("listShootToZombies", &SoundManager::listShootToZombies);
-    f.Add("audioSource", &SoundManager::audioSource)
-        .Add("backGroundSound", &SoundManager::backGroundSound)
-        .Add("nextPageLevelAudioSource", &SoundManager::nextPageLevelAudioSource)
-        .Add("drawAudioSource", &SoundManager::drawAudioSource);
-    f.Add("hintButton", &SoundManager::hintButton)
-        .Add("mainButton", &SoundManager::mainButton)
-        .Add("playButton", &SoundManager::playButton)
-        .Add("sellecLevel", &SoundManager::sellecLevel)
-        .Add("nextPageLv", &SoundManager::nextPageLv)
-        .Add("openSetting", &SoundManager::openSetting)
-        .Add("closeSetting", &SoundManager::closeSetting)
-        .Add("shootBow", &SoundManager::shootBow)
-        .Add("shootToChain", &SoundManager::shootToChain)
-        .Add("shootToBoss", &SoundManager::shootToBoss)
-        .Add("charactorStun", &SoundManager::charactorStun)
-        .Add("win", &SoundManager::win)
-        .Add("lose", &SoundManager::lose);
-}
-
 void SoundManager::Awake() {
     if (Instance && Instance != this) {
         // The first manager keeps the music it started; this copy must never act.

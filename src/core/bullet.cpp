@@ -16,11 +16,6 @@
 
 namespace game {
 
-void Bullet::Fields(engine::FieldList<Bullet>& f) {
-    f.Add("bulletType", &Bullet::bulletType).Add("_stickRigidbody", &Bullet::_stickRigidbody);
-    f.Add("_stickObj", &Bullet::_stickObj).Add("_damage", &Bullet::_damage);
-}
-
 physics::Rigidbody2D* Bullet::Body() {
     if (!Rb) Rb = GetObject().GetComponent<physics::Rigidbody2D>();
     return Rb.Get();

@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "core/i_damageable.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/contact_receiver.h"
 #include "platform/physics/rigidbody2d.h"
 

@@ -2,7 +2,8 @@
 // Fits the game camera to the screen once at launch (a screen narrower than 9:16 keeps the
 // designed width visible) and restores the camera's launch position and size at every level load.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/render/camera.h"
 
 namespace game {
@@ -14,9 +15,7 @@ public:
 
     engine::Ref<render::Camera> mainCamera;
 
-    static void Fields(engine::FieldList<CameraViewportHandler>& f) {
-        f.Add("mainCamera", &CameraViewportHandler::mainCamera);
-    }
+    static void Fields(engine::FieldList<CameraViewportHandler>& f);
 
     // Run-time state, taken at launch and never changed afterwards.
     float scaleheight = 1;

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -25,13 +26,7 @@ public:
     engine::Ref<engine::Object> objRotate;
     std::string shootTemplate;  // resource path of the arrow template
 
-    static void Fields(engine::FieldList<Charactor>& f) {
-        f.Add("onTouchOff", &Charactor::onTouchOff).Add("onTouchShow", &Charactor::onTouchShow);
-        f.Add("playerAnim", &Charactor::playerAnim).Add("attackAnim", &Charactor::attackAnim);
-        f.Add("idleAnim", &Charactor::idleAnim).Add("firePoint", &Charactor::firePoint);
-        f.Add("linePoint", &Charactor::linePoint).Add("objRotate", &Charactor::objRotate);
-        f.Add("shootTemplate", &Charactor::shootTemplate);
-    }
+    static void Fields(engine::FieldList<Charactor>& f);
 
     // Run time: the loaded arrow, or none.
     engine::Ref<Bullet> bullet;

@@ -8,11 +8,6 @@
 
 namespace game {
 
-void CharactorStun::Fields(engine::FieldList<CharactorStun>& f) {
-    f.Add("_charactor", &CharactorStun::_charactor).Add("_skeletonAnim", &CharactorStun::_skeletonAnim);
-    f.Add("_idleAnim", &CharactorStun::_idleAnim).Add("_stunAnim", &CharactorStun::_stunAnim);
-}
-
 void CharactorStun::Stun() {
     if (_charactor) _charactor->Stun();
     if (_skeletonAnim) {

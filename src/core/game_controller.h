@@ -9,7 +9,8 @@
 #include "core/level.h"
 #include "core/level_data.h"
 #include "objects/effect_complete.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/ui/canvas_scaler.h"
 #include "ui/image_capturing.h"
 
@@ -32,12 +33,7 @@ public:
     bool unlockAllLevel = false;
     engine::Ref<ImageCapturing> imageCapturing;
 
-    static void Fields(engine::FieldList<GameController>& f) {
-        f.Add("levelParent", &GameController::levelParent).Add("effectComplete", &GameController::effectComplete);
-        f.Add("canvasScaler", &GameController::canvasScaler);
-        f.Add("captureCanvasScaler", &GameController::captureCanvasScaler);
-        f.Add("unlockAllLevel", &GameController::unlockAllLevel).Add("imageCapturing", &GameController::imageCapturing);
-    }
+    static void Fields(engine::FieldList<GameController>& f);
 
     // Run-time state.
     State currentState = State::Menu;

@@ -2,7 +2,8 @@
 // A hint line placed in a level: the first line renderer on its object or below (inactive ones
 // too), whose first segment is the hinted direction.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/render/line_renderer.h"
 
 namespace game {

@@ -5,7 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/engine/scene.h"
 #include "platform/physics/collider2d.h"
 
@@ -29,9 +30,7 @@ public:
     float swipeThreshold = 10;   // pixels on one axis between two held frames
     float timeThreshold = 0.3f;  // seconds after the press during which swipes count
 
-    static void Fields(engine::FieldList<InputManager>& f) {
-        f.Add("swipeThreshold", &InputManager::swipeThreshold).Add("timeThreshold", &InputManager::timeThreshold);
-    }
+    static void Fields(engine::FieldList<InputManager>& f);
 
     PointerEvent OnSwipeLeft, OnSwipeRight, OnSwipeUp, OnSwipeDown;
     PointerEvent OnMouseDown, OnMouseEnter, OnMouseUp;  // OnMouseEnter: every held frame

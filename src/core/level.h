@@ -5,7 +5,8 @@
 #include <functional>
 
 #include "core/show_hide.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ public:
 
     engine::Ref<ShowHide> showhideWin;
 
-    static void Fields(engine::FieldList<Level>& f) { f.Add("showhideWin", &Level::showhideWin); }
+    static void Fields(engine::FieldList<Level>& f);
 
     bool IsWin() const { return _isWin; }
     bool IsLose() const { return _isLose; }

@@ -25,12 +25,6 @@ engine::Ref<MainLevel> readyReported;
 
 }  // namespace
 
-void MainLevel::Fields(engine::FieldList<MainLevel>& f) {
-    f.Include<Level>();
-    f.Add("charactor", &MainLevel::charactor).Add("zombies", &MainLevel::zombies);
-    f.Add("hintAngles", &MainLevel::hintAngles).Add("hintWaits", &MainLevel::hintWaits);
-}
-
 void MainLevel::OnStart() {
     direction = {};
 }

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/physics_types.h"
 #include "platform/render/line_renderer.h"
 
@@ -30,10 +31,7 @@ public:
     engine::Ref<engine::Object> target;
     std::string lineMask = "Wall";
 
-    static void Fields(engine::FieldList<PredictionManager>& f) {
-        f.Add("line", &PredictionManager::line).Add("lineHint", &PredictionManager::lineHint);
-        f.Add("target", &PredictionManager::target).Add("lineMask", &PredictionManager::lineMask);
-    }
+    static void Fields(engine::FieldList<PredictionManager>& f);
 
     // Run time: the unclipped path of the latest computation, and its latest ray result.
     std::vector<engine::Vec3> lineList;

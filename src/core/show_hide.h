@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -13,9 +14,7 @@ public:
     std::vector<engine::Ref<engine::Object>> objShows;
     std::vector<engine::Ref<engine::Object>> objHides;
 
-    static void Fields(engine::FieldList<ShowHide>& f) {
-        f.Add("objShows", &ShowHide::objShows).Add("objHides", &ShowHide::objHides);
-    }
+    static void Fields(engine::FieldList<ShowHide>& f);
 
     void ShowHideObjs() {
         for (auto& o : objShows)

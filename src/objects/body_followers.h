@@ -3,7 +3,8 @@
 // a body glued to another body, an object that snaps to another's position when enabled, and one
 // that takes another's facing when enabled.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace game {
@@ -12,9 +13,7 @@ class ActiveRigidbodyOnEnable : public engine::Component {
 public:
     engine::Ref<physics::Rigidbody2D> _rigidbody;
 
-    static void Fields(engine::FieldList<ActiveRigidbodyOnEnable>& f) {
-        f.Add("_rigidbody", &ActiveRigidbodyOnEnable::_rigidbody);
-    }
+    static void Fields(engine::FieldList<ActiveRigidbodyOnEnable>& f);
 
 protected:
     void OnEnable() override;
@@ -25,9 +24,7 @@ public:
     engine::Ref<physics::Rigidbody2D> _myRigid;      // follows
     engine::Ref<physics::Rigidbody2D> _targetRigid;  // is followed
 
-    static void Fields(engine::FieldList<FixedPosition>& f) {
-        f.Add("_myRigid", &FixedPosition::_myRigid).Add("_targetRigid", &FixedPosition::_targetRigid);
-    }
+    static void Fields(engine::FieldList<FixedPosition>& f);
 
 protected:
     void FixedUpdate() override;
@@ -37,7 +34,7 @@ class ObjectFollower : public engine::Component {
 public:
     engine::Ref<engine::Object> followeObj;
 
-    static void Fields(engine::FieldList<ObjectFollower>& f) { f.Add("followeObj", &ObjectFollower::followeObj); }
+    static void Fields(engine::FieldList<ObjectFollower>& f);
 
 protected:
     void OnEnable() override;
@@ -47,7 +44,7 @@ class FollowScale : public engine::Component {
 public:
     engine::Ref<engine::Object> followScaleObj;
 
-    static void Fields(engine::FieldList<FollowScale>& f) { f.Add("followScaleObj", &FollowScale::followScaleObj); }
+    static void Fields(engine::FieldList<FollowScale>& f);
 
 protected:
     void OnEnable() override;

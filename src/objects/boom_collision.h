@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/i_damageable.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -20,9 +21,7 @@ public:
     // Run-time: what this blast has already hit (each at most once).
     std::vector<engine::Ref<engine::Component>> damages;
 
-    static void Fields(engine::FieldList<BoomCollision>& f) {
-        f.Add("_force", &BoomCollision::_force).Add("_radius", &BoomCollision::_radius);
-    }
+    static void Fields(engine::FieldList<BoomCollision>& f);
 
     bool IsExplore() const { return _isExplore; }
     // True when `target` is in `damages`.

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/contact_receiver.h"
 
 namespace game {
@@ -17,9 +18,7 @@ public:
     engine::Ref<anim::SkeletonAnimation> _skeletonHit;  // the breaking box, a separate object
     std::string _hitAnim;
 
-    static void Fields(engine::FieldList<Box>& f) {
-        f.Add("_skeletonHit", &Box::_skeletonHit).Add("_hitAnim", &Box::_hitAnim);
-    }
+    static void Fields(engine::FieldList<Box>& f);
 
     void OnTriggerEnter2D(physics::Collider2D& other) override;
 };

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/contact_receiver.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -18,7 +19,7 @@ public:
     // Run-time: dynamic bodies in the order they first touched the belt; it only grows.
     std::vector<engine::Ref<physics::Rigidbody2D>> _rigides;
 
-    static void Fields(engine::FieldList<Conveyor>& f) { f.Add("_speed", &Conveyor::_speed); }
+    static void Fields(engine::FieldList<Conveyor>& f);
 
     void OnCollisionStay2D(const physics::Collision2D& collision) override;
 };

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -17,10 +18,7 @@ public:
     std::string _animRun;
     float delay = 20;
 
-    static void Fields(engine::FieldList<DelayAnimation>& f) {
-        f.Add("_animSkeleton", &DelayAnimation::_animSkeleton).Add("_animRun", &DelayAnimation::_animRun);
-        f.Add("delay", &DelayAnimation::delay);
-    }
+    static void Fields(engine::FieldList<DelayAnimation>& f);
 
 protected:
     void Start() override;

@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/render/particle_system.h"
 
 namespace game {
@@ -12,7 +13,7 @@ class EffectComplete : public engine::Component {
 public:
     std::vector<engine::Ref<render::ParticleSystem>> listParticles;
 
-    static void Fields(engine::FieldList<EffectComplete>& f) { f.Add("listParticles", &EffectComplete::listParticles); }
+    static void Fields(engine::FieldList<EffectComplete>& f);
 
     void PlayEffect();
 };

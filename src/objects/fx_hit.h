@@ -16,7 +16,7 @@ public:
 
     std::vector<engine::Ref<render::ParticleSystem>> _particles;
 
-    static void Fields(engine::FieldList<FXHit>& f) { f.Add("_particles", &FXHit::_particles); }
+    static void Fields(engine::FieldList<FXHit>& f);
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "objects/fx_hit_pool.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "objects/object_pool_manager.h"

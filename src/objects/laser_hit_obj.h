@@ -17,9 +17,7 @@ public:
     engine::Ref<anim::SkeletonAnimation> _skeleton;
     std::string _anim;
 
-    static void Fields(engine::FieldList<LaserHitObj>& f) {
-        f.Add("_skeleton", &LaserHitObj::_skeleton).Add("_anim", &LaserHitObj::_anim);
-    }
+    static void Fields(engine::FieldList<LaserHitObj>& f);
 
 protected:
     void OnEnable() override;

@@ -2,7 +2,8 @@
 // A mirror in a level: a trigger on the aim line's layer that turns a flying arrow the way the
 // aim line reflects off it, so that the drawn path is the path the arrow takes.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/contact_receiver.h"
 
 namespace game {

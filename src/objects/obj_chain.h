@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/contact_receiver.h"
 #include "platform/physics/hinge_joint2d.h"
 
@@ -14,7 +15,7 @@ class ObjChain : public engine::Component, public physics::ContactReceiver {
 public:
     std::vector<engine::Ref<physics::HingeJoint2D>> destroyHingejoints;
 
-    static void Fields(engine::FieldList<ObjChain>& f) { f.Add("destroyHingejoints", &ObjChain::destroyHingejoints); }
+    static void Fields(engine::FieldList<ObjChain>& f);
 
     void OnTriggerEnter2D(physics::Collider2D& other) override;
 

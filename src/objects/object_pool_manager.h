@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "objects/pool.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/engine/object_template.h"
 
 namespace game {
@@ -26,12 +27,7 @@ public:
     engine::ObjectTemplate laserHitCharactor;
     engine::ObjectTemplate laserHitBoss;
 
-    static void Fields(engine::FieldList<ObjectPoolManager>& f) {
-        f.Add("fxHitTemplate", &ObjectPoolManager::fxHitTemplate)
-            .Add("laserHitArrow", &ObjectPoolManager::laserHitArrow);
-        f.Add("laserHitCharactor", &ObjectPoolManager::laserHitCharactor);
-        f.Add("laserHitBoss", &ObjectPoolManager::laserHitBoss);
-    }
+    static void Fields(engine::FieldList<ObjectPoolManager>& f);
 
     // False, with an error line, when another live pool already has that name; registering the
     // same pool again changes nothing.

@@ -22,7 +22,7 @@ void RegisterObjectTypes() {
     r.Register<SetSkeletonAlphaZero>("SetSkeletonAlphaZero");
     r.Register<ObjectPoolManager>("ObjectPoolManager");
     r.Register<Pool>("Pool");
-    // Traps and props: a unit of their own, since each registration is heavy to compile.
+    // Traps and props, in their own unit.
     RegisterTrapTypes();
 }
 

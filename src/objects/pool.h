@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "objects/pool_options.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class Pool : public engine::Component {
 public:
     std::vector<PoolOptions> _PoolOptions;
 
-    static void Fields(engine::FieldList<Pool>& f) { f.Add("_PoolOptions", &Pool::_PoolOptions); }
+    static void Fields(engine::FieldList<Pool>& f);
 
     // A copy of the entry holding that very template, at a world position and rotation; null, with
     // an error line, when no entry holds it.

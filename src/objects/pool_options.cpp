@@ -1,7 +1,9 @@
 #include "objects/pool_options.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "platform/engine/json.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/resources.h"

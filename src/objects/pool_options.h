@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 #include "platform/engine/object_template.h"
 
 namespace game {
@@ -20,9 +21,7 @@ public:
     engine::ObjectTemplate objTemplate;
     int count = 1;
 
-    static void Fields(engine::FieldList<PoolOptions>& f) {
-        f.Add("template", &PoolOptions::objTemplate).Add("count", &PoolOptions::count);
-    }
+    static void Fields(engine::FieldList<PoolOptions>& f);
 
     // Fills the entry with `count` ready copies under `parent`.
     void Init(engine::Transform* parent);

@@ -3,7 +3,8 @@
 // time after it is shown. An effect stuck to an object that is switched off first (a zombie that
 // died, an explosion that ended) goes back too, in the next frame, so no copy is ever lost.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 

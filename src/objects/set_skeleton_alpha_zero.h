@@ -3,7 +3,8 @@
 // stays invisible until something raises its alpha again.
 
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 

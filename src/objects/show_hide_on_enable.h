@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -14,10 +15,7 @@ public:
     std::vector<engine::Ref<engine::Object>> objShows;
     std::vector<engine::Ref<engine::Object>> objHides;
 
-    static void Fields(engine::FieldList<ShowHideOnEnable>& f) {
-        f.Add("delayTime", &ShowHideOnEnable::delayTime);
-        f.Add("objShows", &ShowHideOnEnable::objShows).Add("objHides", &ShowHideOnEnable::objHides);
-    }
+    static void Fields(engine::FieldList<ShowHideOnEnable>& f);
 
 protected:
     void OnEnable() override;

@@ -40,21 +40,6 @@ void Shuttle::Turn() {
     }
 }
 
-namespace {
-
-template <class T>
-void ShuttleFields(engine::FieldList<T>& f) {
-    f.Add("pos1", &T::pos1).Add("pos2", &T::pos2).Add("speed", &T::speed).Add("timeDelay", &T::timeDelay);
-}
-
-}  // namespace
-
-void MoveRigidbody::Fields(engine::FieldList<MoveRigidbody>& f) {
-    ShuttleFields(f);
-    f.Add("RigidbodyMove", &MoveRigidbody::RigidbodyMove);
-    f.Add("contacScale", &MoveRigidbody::contacScale).Add("objectScale", &MoveRigidbody::objectScale);
-}
-
 void MoveRigidbody::FixedUpdate() {
     Step(Time().fixedDeltaTime);
 }
@@ -65,12 +50,6 @@ engine::Object* MoveRigidbody::Moving() const {
 
 void MoveRigidbody::MoveTo(engine::Vec2 next) {
     RigidbodyMove->MovePosition(next);
-}
-
-void MoveTrap::Fields(engine::FieldList<MoveTrap>& f) {
-    ShuttleFields(f);
-    f.Add("trapMove", &MoveTrap::trapMove);
-    f.Add("contacScale", &MoveTrap::contacScale).Add("objectScale", &MoveTrap::objectScale);
 }
 
 void MoveTrap::Update() {

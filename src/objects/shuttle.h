@@ -3,7 +3,8 @@
 // delay and turning at each end (optionally mirroring a sprite). MoveRigidbody drives a body in
 // the physics step, pushing what it meets; MoveTrap moves a transform each frame.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace game {

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/contact_receiver.h"
 
 namespace game {
@@ -18,9 +19,7 @@ public:
     engine::Ref<anim::SkeletonAnimation> _skeletonHit;  // on the explosion object
     std::string _hitAnim;
 
-    static void Fields(engine::FieldList<TrapBoom>& f) {
-        f.Add("_skeletonHit", &TrapBoom::_skeletonHit).Add("_hitAnim", &TrapBoom::_hitAnim);
-    }
+    static void Fields(engine::FieldList<TrapBoom>& f);
 
     void OnTriggerEnter2D(physics::Collider2D& other) override;
 

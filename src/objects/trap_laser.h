@@ -7,7 +7,8 @@
 
 #include "core/i_damageable.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/contact_receiver.h"
 
 namespace game {
@@ -21,9 +22,7 @@ public:
 
     std::vector<engine::Ref<Zombie>> damages;  // run-time: zombies this laser has hit
 
-    static void Fields(engine::FieldList<TrapLaser>& f) {
-        f.Add("_arrow_Electric", &TrapLaser::_arrow_Electric).Add("_zombie_Electric", &TrapLaser::_zombie_Electric);
-    }
+    static void Fields(engine::FieldList<TrapLaser>& f);
 
     void OnTriggerEnter2D(physics::Collider2D& other) override;
 

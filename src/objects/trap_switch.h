@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/contact_receiver.h"
 
 namespace game {
@@ -15,9 +16,7 @@ public:
     std::vector<engine::Ref<engine::Object>> _objHides;
     bool IsSwitch = false;
 
-    static void Fields(engine::FieldList<TrapSwitch>& f) {
-        f.Add("_objShows", &TrapSwitch::_objShows).Add("_objHides", &TrapSwitch::_objHides);
-    }
+    static void Fields(engine::FieldList<TrapSwitch>& f);
 
     void OnTriggerEnter2D(physics::Collider2D& other) override;
 };

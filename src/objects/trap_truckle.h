@@ -3,7 +3,8 @@
 // seconds, or as soon as the level is won or lost, whichever comes first.
 
 #include "platform/anim/skeleton_animation.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -12,9 +13,7 @@ public:
     engine::Ref<anim::SkeletonAnimation> _skeletonAnim;
     float pauseAnimTime = 0;  // seconds
 
-    static void Fields(engine::FieldList<TrapTruckle>& f) {
-        f.Add("_skeletonAnim", &TrapTruckle::_skeletonAnim).Add("pauseAnimTime", &TrapTruckle::pauseAnimTime);
-    }
+    static void Fields(engine::FieldList<TrapTruckle>& f);
 
 protected:
     void Start() override;

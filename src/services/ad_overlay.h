@@ -7,7 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/services/ad_presenter.h"
 
 namespace gui {

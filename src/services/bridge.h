@@ -7,7 +7,8 @@
 #include <string>
 
 #include "core/level_state.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/services/main_thread_queue.h"
 
 namespace game {
@@ -52,11 +53,7 @@ public:
     // The outside pages, set in the scene.
     std::string rateUrl, instagramUrl, facebookUrl, youtubeUrl, twitterUrl, moreGameUrl;
 
-    static void Fields(engine::FieldList<Bridge>& f) {
-        f.Add("rateUrl", &Bridge::rateUrl).Add("instagramUrl", &Bridge::instagramUrl);
-        f.Add("facebookUrl", &Bridge::facebookUrl).Add("youtubeUrl", &Bridge::youtubeUrl);
-        f.Add("twitterUrl", &Bridge::twitterUrl).Add("moreGameUrl", &Bridge::moreGameUrl);
-    }
+    static void Fields(engine::FieldList<Bridge>& f);
 
 protected:
     void Awake() override;

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/tween/animation_curve.h"
 
 namespace gui {
@@ -42,9 +43,7 @@ public:
     void ShowCrossAds();
     void HideCrossAds();
 
-    static void Fields(engine::FieldList<CrossAdsEvent>& f) {
-        f.Add("container", &CrossAdsEvent::container).Add("order", &CrossAdsEvent::order);
-    }
+    static void Fields(engine::FieldList<CrossAdsEvent>& f);
 };
 
 // The level list's last entry: shows the panel in its container each time the entry comes into
@@ -59,7 +58,7 @@ public:
         _startingIndex = startingIndex;
     }
 
-    static void Fields(engine::FieldList<CrossAdsCellView>& f) { f.Add("crossAds", &CrossAdsCellView::crossAds); }
+    static void Fields(engine::FieldList<CrossAdsCellView>& f);
 
 protected:
     void OnEnable() override {

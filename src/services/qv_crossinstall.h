@@ -5,11 +5,13 @@
 // A tap opens that game's store page.
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/services/file_download.h"
 #include "platform/services/main_thread_queue.h"
 #include "services/ads_infor.h"

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/push_messaging.h"
 #include "platform/services/task_result.h"
@@ -30,7 +31,7 @@ public:
     std::string topic = "com.drommeldash.game";
     std::shared_ptr<services::MainThreadQueue> ExecuteOnMainThread = std::make_shared<services::MainThreadQueue>();
 
-    static void Fields(engine::FieldList<ServiceControl>& f) { f.Add("topic", &ServiceControl::topic); }
+    static void Fields(engine::FieldList<ServiceControl>& f);
 
 protected:
     void Awake() override;

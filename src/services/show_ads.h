@@ -12,7 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/services/ad_types.h"
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/primary_ad_network.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
 #include "platform/engine/object.h"
 
 namespace game {
@@ -20,10 +20,7 @@ public:
     bool isSound = true;
     bool invokeAtOnce = false;
 
-    static void Fields(engine::FieldList<BaseButton>& f) {
-        f.Add("percentScale", &BaseButton::percentScale).Add("isSound", &BaseButton::isSound);
-        f.Add("invokeAtOnce", &BaseButton::invokeAtOnce);
-    }
+    static void Fields(engine::FieldList<BaseButton>& f);
 
     bool isAnimRun = false;
 

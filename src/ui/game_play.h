@@ -3,7 +3,8 @@
 // Opening and closing it switch the UI's play state, which gates the player's input; replay,
 // hint and skip are each paid for with a rewarded video.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -13,11 +14,7 @@ public:
     engine::Ref<gui::Text> levelName;
     engine::Ref<engine::Object> replayButton, backButton, hintButton, skipButton;
 
-    static void Fields(engine::FieldList<GamePlay>& f) {
-        f.Add("levelName", &GamePlay::levelName).Add("replayButton", &GamePlay::replayButton);
-        f.Add("backButton", &GamePlay::backButton).Add("hintButton", &GamePlay::hintButton);
-        f.Add("skipButton", &GamePlay::skipButton);
-    }
+    static void Fields(engine::FieldList<GamePlay>& f);
 
     void OnOpen();
     void OnClose();

@@ -6,7 +6,8 @@
 
 #include <filesystem>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/ui/canvas_group.h"
 
 namespace game {
@@ -21,9 +22,7 @@ public:
 
     engine::Ref<gui::CanvasGroup> hiddenWhileCapturing;  // the screens' canvas
 
-    static void Fields(engine::FieldList<ImageCapturing>& f) {
-        f.Add("hiddenWhileCapturing", &ImageCapturing::hiddenWhileCapturing);
-    }
+    static void Fields(engine::FieldList<ImageCapturing>& f);
 
     struct PixelRect {
         float x = 0, y = 0, width = 0, height = 0;

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -24,13 +25,7 @@ public:
     int ID = 0;
     int state = 0;  // the LevelState shown, for dumps and tests
 
-    static void Fields(engine::FieldList<LevelCellView>& f) {
-        f.Add("container", &LevelCellView::container).Add("levelText", &LevelCellView::levelText);
-        f.Add("bgImage", &LevelCellView::bgImage).Add("spritePass", &LevelCellView::spritePass);
-        f.Add("spriteNotPass", &LevelCellView::spriteNotPass).Add("SpriteProcessing", &LevelCellView::SpriteProcessing);
-        f.Add("objLock", &LevelCellView::objLock).Add("objTick", &LevelCellView::objTick);
-        f.Add("button", &LevelCellView::button).Add("ID", &LevelCellView::ID).Add("state", &LevelCellView::state);
-    }
+    static void Fields(engine::FieldList<LevelCellView>& f);
 
     static constexpr engine::Color LockedText{154 / 255.0f, 160 / 255.0f, 172 / 255.0f, 1};
 
@@ -45,9 +40,7 @@ class LevelRowCellView : public engine::Component {
 public:
     std::vector<engine::Ref<LevelCellView>> rowCellViews;
 
-    static void Fields(engine::FieldList<LevelRowCellView>& f) {
-        f.Add("rowCellViews", &LevelRowCellView::rowCellViews);
-    }
+    static void Fields(engine::FieldList<LevelRowCellView>& f);
 
     void SetData(int startingIndex);
 };

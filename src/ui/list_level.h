@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/ui/scroll_view.h"
 
 namespace game {
@@ -20,11 +21,7 @@ public:
     engine::Ref<engine::Object> backButton;
     int numberOfCellsPerRow = 3;
 
-    static void Fields(engine::FieldList<ListLevel>& f) {
-        f.Add("container", &ListLevel::container).Add("scroller", &ListLevel::scroller);
-        f.Add("rowTemplate", &ListLevel::rowTemplate).Add("footerTemplate", &ListLevel::footerTemplate);
-        f.Add("backButton", &ListLevel::backButton).Add("numberOfCellsPerRow", &ListLevel::numberOfCellsPerRow);
-    }
+    static void Fields(engine::FieldList<ListLevel>& f);
 
     bool showing = false;
 

@@ -6,7 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "services/cross_ads_panel.h"
@@ -25,11 +26,7 @@ public:
     engine::Ref<gui::Text> titleText;
     std::vector<std::string> tittleTexts{"Oh no!", "Poor fellow!", "What a pity!", "Oops!"};
 
-    static void Fields(engine::FieldList<LosePopup>& f) {
-        f.Add("container", &LosePopup::container).Add("levelPlay", &LosePopup::levelPlay);
-        f.Add("listButton", &LosePopup::listButton).Add("crossAds", &LosePopup::crossAds);
-        f.Add("titleText", &LosePopup::titleText).Add("tittleTexts", &LosePopup::tittleTexts);
-    }
+    static void Fields(engine::FieldList<LosePopup>& f);
 
     engine::Vec3 v{1, 1, 1};
     bool checkoutSelect = false;

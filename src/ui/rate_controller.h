@@ -2,7 +2,8 @@
 // Decides after a win whether to ask for a store rating (after levels 5, 15 and 50, until the
 // player has rated) and remembers what it asked.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "ui/rate_popup.h"
 
 namespace game {
@@ -16,7 +17,7 @@ public:
 
     engine::Ref<RatePopup> ratePopup;
 
-    static void Fields(engine::FieldList<RateController>& f) { f.Add("ratePopup", &RateController::ratePopup); }
+    static void Fields(engine::FieldList<RateController>& f);
 
     static bool HasRate();
     static void SetHasRate(bool value);

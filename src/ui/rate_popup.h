@@ -2,7 +2,8 @@
 // The prompt asking for a store rating: grows in over the win pop-up with the dimming panel
 // behind it; its close button shows once it has settled.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace game {
 
@@ -12,11 +13,7 @@ public:
     engine::Ref<engine::Object> btnX;  // the close ("Later") button
     engine::Ref<engine::Object> rateButton;
 
-    static void Fields(engine::FieldList<RatePopup>& f) {
-        f.Add("container", &RatePopup::container)
-            .Add("btnX", &RatePopup::btnX)
-            .Add("rateButton", &RatePopup::rateButton);
-    }
+    static void Fields(engine::FieldList<RatePopup>& f);
 
     void OnOpen();
     void OnClose();

@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/text.h"
 
@@ -22,12 +23,7 @@ public:
     engine::Ref<engine::Object> saveButton, openButton, closeButton;
     engine::Ref<gui::Picture> picture;
 
-    static void Fields(engine::FieldList<SharePanel>& f) {
-        f.Add("subjectText", &SharePanel::subjectText).Add("bodyText", &SharePanel::bodyText);
-        f.Add("titleText", &SharePanel::titleText).Add("statusText", &SharePanel::statusText);
-        f.Add("saveButton", &SharePanel::saveButton).Add("openButton", &SharePanel::openButton);
-        f.Add("closeButton", &SharePanel::closeButton).Add("picture", &SharePanel::picture);
-    }
+    static void Fields(engine::FieldList<SharePanel>& f);
 
     void Show(const std::filesystem::path& file, const std::string& subject, const std::string& text,
               const std::string& title);

@@ -21,26 +21,6 @@ namespace game {
 UIController* UIController::instance = nullptr;
 std::optional<int> UIController::StartLevelRequest;
 
-void UIController::Fields(engine::FieldList<UIController>& f) {
-    f.Add("listLevel", &UIController::listLevel).Add("winPopup", &UIController::winPopup);
-    f.Add("losePopup", &UIController::losePopup).Add("tutorialPopup", &UIController::tutorialPopup);
-    f.Add("gamePlay", &UIController::gamePlay).Add("hintObj", &UIController::hintObj);
-    f.Add("skipObj", &UIController::skipObj).Add("layoutGroup", &UIController::layoutGroup);
-    f.Add("captureCanvasObj", &UIController::captureCanvasObj).Add("menuObj", &UIController::menuObj);
-    f.Add("fadeScreen", &UIController::fadeScreen).Add("panelPopup", &UIController::panelPopup);
-    f.Add("crossAds", &UIController::crossAds).Add("listSettingButton", &UIController::listSettingButton);
-    f.Add("musicImage", &UIController::musicImage).Add("musicEnableSprite", &UIController::musicEnableSprite);
-    f.Add("musicDisableSprite", &UIController::musicDisableSprite).Add("soundImage", &UIController::soundImage);
-    f.Add("soundEnableSprite", &UIController::soundEnableSprite);
-    f.Add("soundDisableSprite", &UIController::soundDisableSprite);
-    f.Add("_leftBorder", &UIController::_leftBorder).Add("_RightBorder", &UIController::_RightBorder);
-    f.Add("_topBorder", &UIController::_topBorder).Add("_BottomBorder", &UIController::_BottomBorder);
-    f.Add("playButton", &UIController::playButton).Add("levelsButton", &UIController::levelsButton);
-    f.Add("settingButton", &UIController::settingButton).Add("musicButton", &UIController::musicButton);
-    f.Add("soundButton", &UIController::soundButton).Add("ratePopup", &UIController::ratePopup);
-    f.Add("sharePanel", &UIController::sharePanel).Add("adOverlay", &UIController::adOverlay);
-}
-
 void UIController::Awake() {
     if (!instance) instance = this;
     BaseButton::Wire(

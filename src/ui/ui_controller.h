@@ -8,7 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "services/cross_ads_panel.h"

@@ -7,7 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "services/cross_ads_panel.h"
@@ -29,13 +30,7 @@ public:
     engine::Ref<CrossAdsEvent> crossAds;
     engine::Ref<engine::Object> replayButton, levelsButton, menuButton, shareButton;
 
-    static void Fields(engine::FieldList<WinPopup>& f) {
-        f.Add("container", &WinPopup::container).Add("levelPlay", &WinPopup::levelPlay);
-        f.Add("tittleTextObjs", &WinPopup::tittleTextObjs).Add("buttonNext", &WinPopup::buttonNext);
-        f.Add("listButton", &WinPopup::listButton).Add("crossAds", &WinPopup::crossAds);
-        f.Add("replayButton", &WinPopup::replayButton).Add("levelsButton", &WinPopup::levelsButton);
-        f.Add("menuButton", &WinPopup::menuButton).Add("shareButton", &WinPopup::shareButton);
-    }
+    static void Fields(engine::FieldList<WinPopup>& f);
 
     engine::Vec3 v{1, 1, 1};
     bool checkoutSelect = false;

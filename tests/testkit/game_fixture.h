@@ -24,6 +24,7 @@
 #include "platform/services/thread_log.h"
 #include "platform/store/prefs_store.h"
 #include "save/prefs.h"
+#include "testkit/inline_document.h"
 #include "testkit/run_until.h"
 #include "ui/ui_controller.h"
 
@@ -84,8 +85,7 @@ protected:
     // One object tree from inline JSON (the "root" of a template document) under `parent`
     // (null: the scene's root).
     engine::Object* Make(const std::string& rootJson, engine::Object* parent = nullptr) {
-        auto doc = engine::Json::parse(R"({"version": 1, "root": )" + rootJson + "}");
-        return scene->InstantiateJson(doc, parent, "test");
+        return testkit::InstantiateText(*scene, R"({"version": 1, "root": )" + rootJson + "}", parent, "test");
     }
 
     void Frame() { scene->Tick(FrameTime); }

@@ -9,7 +9,8 @@
 
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace anim {
 
@@ -23,11 +24,7 @@ public:
     std::string sortingLayer = "Actors";  // where a renderer draws the figure
     int order = 0;
 
-    static void Fields(engine::FieldList<SkeletonAnimation>& f) {
-        f.Add("skeletonData", &SkeletonAnimation::skeletonData).Add("animationName", &SkeletonAnimation::animationName);
-        f.Add("loop", &SkeletonAnimation::loop).Add("timeScale", &SkeletonAnimation::timeScale);
-        f.Add("sortingLayer", &SkeletonAnimation::sortingLayer).Add("order", &SkeletonAnimation::order);
-    }
+    static void Fields(engine::FieldList<SkeletonAnimation>& f);
 
     // Loads the data now if it is not loaded yet (normally done when the object wakes). False, with
     // the loader's error line, when the file is missing or broken; the component then stays inert.

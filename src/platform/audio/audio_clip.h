@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/field_codec.h"
-
 namespace audio {
 
 class AudioClip {
@@ -37,27 +35,3 @@ private:
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 }  // namespace audio
-
-namespace engine {
-
-// Clips travel as their resource path; null (or an empty string) is no clip.
-template <>
-struct FieldCodec<audio::AudioClipRef> {
-    static bool Read(const Json& j, audio::AudioClipRef& v, LoadContext&) {
-        if (j.is_null()) {
-            v.reset();
-            return true;
-        }
-        if (!j.is_string()) return false;
-        const std::string path = j.get<std::string>();
-        v = path.empty() ? nullptr : audio::AudioClip::Load(path);
-        return true;
-    }
-    static Json Write(const audio::AudioClipRef& v, const SaveContext&) {
-        if (!v) return nullptr;
-        return v->Path();
-    }
-    static void Copy(const audio::AudioClipRef& s, audio::AudioClipRef& d, const CopyContext&) { d = s; }
-};
-
-}  // namespace engine

@@ -7,16 +7,14 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace audio {
 
 class AudioSource : public engine::Component {
 public:
-    static void Fields(engine::FieldList<AudioSource>& f) {
-        f.Add("clip", &AudioSource::_clip).Add("volume", &AudioSource::_volume).Add("loop", &AudioSource::_loop);
-        f.Add("playOnAwake", &AudioSource::_playOnAwake).Add("mute", &AudioSource::_mute);
-    }
+    static void Fields(engine::FieldList<AudioSource>& f);
 
     const AudioClipRef& Clip() const { return _clip; }
     // A new clip stops the one playing; the source's one-shots go on.

@@ -1,30 +1,26 @@
 #pragma once
 // How one designer field's value travels between JSON, memory and a copy. Plain values assign;
 // references to objects and components are written as paths inside the template and resolved
-// after the whole tree is built; lists and nested records recurse.
+// after the whole tree is built; lists and nested records recurse. The units that define field
+// lists include this header (it brings the JSON library); component headers do not.
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "platform/engine/field_context.h"
+#include "platform/engine/field_list.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/tracked.h"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
-
-template <class C>
-class FieldList;
-
-template <class T, class = void>
-struct FieldCodec;
 
 // Numbers a template may give. Beyond them Box2D and the float maths break down (a number past
 // the float range turns into infinity), so they are error lines at load. Coordinates (positions,
@@ -160,6 +156,41 @@ struct FieldCodec<Color> {
     static void Copy(const Color& s, Color& d, const CopyContext&) { d = s; }
 };
 
+// An optional colour is null (or absent) in data when it is not set.
+template <>
+struct FieldCodec<std::optional<Color>> {
+    static bool Read(const Json& j, std::optional<Color>& v, LoadContext& ctx) {
+        if (j.is_null()) {
+            v.reset();
+            return true;
+        }
+        Color c;
+        if (!FieldCodec<Color>::Read(j, c, ctx)) return false;
+        v = c;
+        return true;
+    }
+    static Json Write(const std::optional<Color>& v, const SaveContext& ctx) {
+        return v ? FieldCodec<Color>::Write(*v, ctx) : Json(nullptr);
+    }
+    static void Copy(const std::optional<Color>& s, std::optional<Color>& d, const CopyContext&) { d = s; }
+};
+
+// A template is written as its resource path; null is none.
+template <>
+struct FieldCodec<ObjectTemplate> {
+    static bool Read(const Json& j, ObjectTemplate& v, LoadContext&) {
+        if (j.is_null()) {
+            v = {};
+            return true;
+        }
+        if (!j.is_string()) return false;
+        v = ObjectTemplate(j.get<std::string>());
+        return true;
+    }
+    static Json Write(const ObjectTemplate& v, const SaveContext&) { return v ? Json(v.Path()) : Json(nullptr); }
+    static void Copy(const ObjectTemplate& s, ObjectTemplate& d, const CopyContext&) { d = s; }
+};
+
 // A reference to an object or component of the same tree, written as its path from the root
 // ("." is the root itself, "Body/Head" a grandchild); null is written as null.
 template <class T>
@@ -225,17 +256,33 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
-template <class T>
-concept HasFieldList = requires(FieldList<T>& f) {
-    T::Fields(f);
-};
-
 // Plain records with their own field list (a pair of object lists, a curve key) nest as objects.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<HasFieldList<T> && !std::is_base_of_v<Component, T>>> {
-    static bool Read(const Json& j, T& v, LoadContext& ctx);
-    static Json Write(const T& v, const SaveContext& ctx);
-    static void Copy(const T& s, T& d, const CopyContext& ctx);
+    static bool Read(const Json& j, T& v, LoadContext& ctx) { return FieldsOf<T>().Read(j, v, ctx); }
+    static Json Write(const T& v, const SaveContext& ctx) { return FieldsOf<T>().Write(v, ctx); }
+    static void Copy(const T& s, T& d, const CopyContext& ctx) { FieldsOf<T>().Copy(s, d, ctx); }
 };
+
+// The codec of V behind the FieldOps a list keeps for each of its fields.
+template <class V>
+struct ErasedCodec {
+    static bool Read(const Json& j, void* v, LoadContext& ctx) {
+        return FieldCodec<V>::Read(j, *static_cast<V*>(v), ctx);
+    }
+    static Json Write(const void* v, const SaveContext& ctx) {
+        return FieldCodec<V>::Write(*static_cast<const V*>(v), ctx);
+    }
+    static void Copy(const void* s, void* d, const CopyContext& ctx) {
+        FieldCodec<V>::Copy(*static_cast<const V*>(s), *static_cast<V*>(d), ctx);
+    }
+    static constexpr FieldOps Ops{&Read, &Write, &Copy};
+};
+
+// Defined here since it returns a JSON value, which needs the library.
+template <class C>
+Json FieldList<C>::Write(const C& source, const SaveContext& ctx) const {
+    return FieldTable::Write(&source, ctx);
+}
 
 }  // namespace engine

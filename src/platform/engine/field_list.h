@@ -1,39 +1,83 @@
 #pragma once
 // A component's (or plain record's) designer fields, declared once in a static `Fields` function:
 //
-//     static void Fields(engine::FieldList<Zombie>& f) {
+//     static void Fields(engine::FieldList<Zombie>& f);  // in the header
+//     void Zombie::Fields(engine::FieldList<Zombie>& f) {  // in the folder's fields unit
 //         f.Add("speed", &Zombie::speed).Add("hitPoint", &Zombie::hitPoint);
 //     }
 //
-// The one list drives reading templates, copying on instantiation and writing dumps.
+// The one list drives reading templates, copying on instantiation and writing dumps. A unit that
+// defines lists includes field_codec.h, which has the codec of every value type; this header only
+// names the JSON type, so the registry and the engine can hold lists without the library.
+//
+// A list keeps, for each field, the codec of its value type and how to find the value in an
+// object, with the class erased: reading, writing and copying are compiled once
+// (field_list.cpp), not once for every class that has fields.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "platform/engine/field_codec.h"
+#include "platform/engine/field_context.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/json.h"
 
 namespace engine {
 
-template <class C>
-class FieldList {
+// How one value type travels between JSON, memory and a copy; specialised in field_codec.h.
+template <class T, class = void>
+struct FieldCodec;
+
+// A value type's codec with the type erased.
+struct FieldOps {
+    bool (*read)(const Json& j, void* value, LoadContext& ctx);
+    Json (*write)(const void* value, const SaveContext& ctx);
+    void (*copy)(const void* source, void* dest, const CopyContext& ctx);
+};
+
+// FieldCodec<V> as FieldOps; in field_codec.h, where the codecs are.
+template <class V>
+struct ErasedCodec;
+
+// The part of a list that does not depend on its class. Objects are passed as pointers to the
+// list's class.
+class FieldTable {
 public:
     struct Field {
         std::string name;
-        std::function<bool(const Json&, C&, LoadContext&)> read;
-        std::function<Json(const C&, const SaveContext&)> write;
-        std::function<void(const C&, C&, const CopyContext&)> copy;
+        const FieldOps* codec = nullptr;
+        std::function<void*(void* object)> at;  // the field's value inside the object
     };
 
+    const std::vector<Field>& All() const { return _fields; }
+
+    // Reads the listed keys of `obj`. A missing key keeps the field's default; a key of the wrong
+    // type or an unknown key is an error line, and the rest still loads. `skip` names keys that
+    // belong to the caller (such as "type").
+    bool Read(const Json& obj, void* target, LoadContext& ctx, std::initializer_list<const char*> skip = {}) const;
+    Json Write(const void* source, const SaveContext& ctx) const;
+    void Copy(const void* source, void* dest, const CopyContext& ctx) const;
+
+protected:
+    std::vector<Field> _fields;
+    std::vector<std::pair<std::string, std::string>> _aliases;
+
+private:
+    const Field* FindField(const std::string& key) const;
+};
+
+template <class C>
+class FieldList : public FieldTable {
+public:
     template <class V, class B>
     FieldList& Add(std::string name, V B::*member) {
         static_assert(std::is_base_of_v<B, C>);
-        _fields.push_back(Field{
-            std::move(name),
-            [member](const Json& j, C& c, LoadContext& ctx) { return FieldCodec<V>::Read(j, c.*member, ctx); },
-            [member](const C& c, const SaveContext& ctx) { return FieldCodec<V>::Write(c.*member, ctx); },
-            [member](const C& s, C& d, const CopyContext& ctx) { FieldCodec<V>::Copy(s.*member, d.*member, ctx); },
-        });
+        V C::*own = member;
+        _fields.push_back(Field{std::move(name), &ErasedCodec<V>::Ops,
+                                [own](void* c) -> void* { return &(static_cast<C*>(c)->*own); }});
         return *this;
     }
 
@@ -44,12 +88,8 @@ public:
         FieldList<B> base;
         B::Fields(base);
         for (auto& f : base.All())
-            _fields.push_back(Field{
-                f.name,
-                [r = f.read](const Json& j, C& c, LoadContext& ctx) { return r(j, c, ctx); },
-                [w = f.write](const C& c, const SaveContext& ctx) { return w(c, ctx); },
-                [cp = f.copy](const C& s, C& d, const CopyContext& ctx) { cp(s, d, ctx); },
-            });
+            _fields.push_back(
+                Field{f.name, f.codec, [at = f.at](void* c) { return at(static_cast<B*>(static_cast<C*>(c))); }});
         return *this;
     }
 
@@ -59,57 +99,16 @@ public:
         return *this;
     }
 
-    const std::vector<Field>& All() const { return _fields; }
-
-    // Reads the listed keys of `obj`. A missing key keeps the field's default; a key of the wrong
-    // type or an unknown key is an error line, and the rest still loads. `skip` names keys that
-    // belong to the caller (such as "type").
     bool Read(const Json& obj, C& target, LoadContext& ctx, std::initializer_list<const char*> skip = {}) const {
-        if (!obj.is_object()) {
-            ctx.Error("expected an object of fields");
-            return false;
-        }
-        bool ok = true;
-        for (auto it = obj.begin(); it != obj.end(); ++it) {
-            const std::string& key = it.key();
-            bool skipped = false;
-            for (const char* s : skip) skipped = skipped || key == s;
-            if (skipped) continue;
-            const Field* f = FindField(key);
-            if (!f) {
-                ctx.Error("unknown field '" + key + "'");
-                ok = false;
-                continue;
-            }
-            if (!f->read(it.value(), target, ctx)) {
-                ctx.Error("field '" + key + "' has the wrong type or is out of range: " + PreviewJson(it.value()));
-                ok = false;
-            }
-        }
-        return ok;
+        return FieldTable::Read(obj, &target, ctx, skip);
     }
+    Json Write(const C& source, const SaveContext& ctx) const;  // in field_codec.h, which has the JSON library
+    void Copy(const C& source, C& dest, const CopyContext& ctx) const { FieldTable::Copy(&source, &dest, ctx); }
+};
 
-    Json Write(const C& source, const SaveContext& ctx) const {
-        Json out = Json::object();
-        for (auto& f : _fields) out[f.name] = f.write(source, ctx);
-        return out;
-    }
-
-    void Copy(const C& source, C& dest, const CopyContext& ctx) const {
-        for (auto& f : _fields) f.copy(source, dest, ctx);
-    }
-
-private:
-    const Field* FindField(const std::string& key) const {
-        for (auto& f : _fields)
-            if (f.name == key) return &f;
-        for (auto& [oldName, newName] : _aliases)
-            if (oldName == key) return FindField(newName);
-        return nullptr;
-    }
-
-    std::vector<Field> _fields;
-    std::vector<std::pair<std::string, std::string>> _aliases;
+template <class T>
+concept HasFieldList = requires(FieldList<T>& f) {
+    T::Fields(f);
 };
 
 // The list of a type, built once.
@@ -121,24 +120,6 @@ const FieldList<T>& FieldsOf() {
         return f;
     }();
     return list;
-}
-
-template <class T>
-bool FieldCodec<T, std::enable_if_t<HasFieldList<T> && !std::is_base_of_v<Component, T>>>::Read(const Json& j, T& v,
-                                                                                                LoadContext& ctx) {
-    return FieldsOf<T>().Read(j, v, ctx);
-}
-
-template <class T>
-Json FieldCodec<T, std::enable_if_t<HasFieldList<T> && !std::is_base_of_v<Component, T>>>::Write(
-    const T& v, const SaveContext& ctx) {
-    return FieldsOf<T>().Write(v, ctx);
-}
-
-template <class T>
-void FieldCodec<T, std::enable_if_t<HasFieldList<T> && !std::is_base_of_v<Component, T>>>::Copy(
-    const T& s, T& d, const CopyContext& ctx) {
-    FieldsOf<T>().Copy(s, d, ctx);
 }
 
 }  // namespace engine

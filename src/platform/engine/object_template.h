@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/field_codec.h"
-
 namespace engine {
 
 class ObjectTemplate {
@@ -29,18 +27,3 @@ private:
 };
 
 }  // namespace engine
-
-template <>
-struct engine::FieldCodec<engine::ObjectTemplate> {
-    static bool Read(const Json& j, ObjectTemplate& v, LoadContext&) {
-        if (j.is_null()) {
-            v = {};
-            return true;
-        }
-        if (!j.is_string()) return false;
-        v = ObjectTemplate(j.get<std::string>());
-        return true;
-    }
-    static Json Write(const ObjectTemplate& v, const SaveContext&) { return v ? Json(v.Path()) : Json(nullptr); }
-    static void Copy(const ObjectTemplate& s, ObjectTemplate& d, const CopyContext&) { d = s; }
-};

@@ -1,9 +1,24 @@
 #include "platform/engine/registry.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/check.h"
 #include "platform/engine/log.h"
 
 namespace engine {
+
+bool ComponentType::Read(const Json& entry, Component& c, LoadContext& ctx) const {
+    return fields().Read(entry, self(c), ctx, {"type", "enabled"});
+}
+
+// `self` serves reading and writing alike; the source's fields are only read.
+Json ComponentType::Write(const Component& c, const SaveContext& ctx) const {
+    return fields().Write(self(const_cast<Component&>(c)), ctx);
+}
+
+void ComponentType::Copy(const Component& source, Component& dest, const CopyContext& ctx) const {
+    fields().Copy(self(const_cast<Component&>(source)), self(dest), ctx);
+}
 
 Registry& Registry::Instance() {
     static Registry registry;

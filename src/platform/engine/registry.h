@@ -3,7 +3,6 @@
 // (`registry.Register<Zombie>("Zombie")`). Each entry knows how to create the type and, through
 // its field list, how to read, write and copy its designer fields.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/component.h"
 #include "platform/engine/field_list.h"
 
 namespace engine {
@@ -18,10 +18,15 @@ namespace engine {
 struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
-    std::function<std::unique_ptr<Component>()> create;
-    std::function<bool(const Json&, Component&, LoadContext&)> read;
-    std::function<Json(const Component&, const SaveContext&)> write;
-    std::function<void(const Component&, Component&, const CopyContext&)> copy;
+    std::unique_ptr<Component> (*create)() = nullptr;
+    const FieldTable& (*fields)() = nullptr;  // the type's designer fields
+    void* (*self)(Component&) = nullptr;      // the component as its own type, for its fields
+
+    // The component's designer fields from a template entry ("type" and "enabled" are the
+    // entry's own keys), into a dump, or from a component of the same type.
+    bool Read(const Json& entry, Component& c, LoadContext& ctx) const;
+    Json Write(const Component& c, const SaveContext& ctx) const;
+    void Copy(const Component& source, Component& dest, const CopyContext& ctx) const;
 };
 
 class Registry {
@@ -31,18 +36,11 @@ public:
     template <class T>
     void Register(std::string name) {
         ComponentType t;
-        t.name = name;
+        t.name = std::move(name);
         t.type = typeid(T);
-        t.create = [] { return std::make_unique<T>(); };
-        t.read = [](const Json& j, Component& c, LoadContext& ctx) {
-            return FieldsOf<T>().Read(j, static_cast<T&>(c), ctx, {"type", "enabled"});
-        };
-        t.write = [](const Component& c, const SaveContext& ctx) {
-            return FieldsOf<T>().Write(static_cast<const T&>(c), ctx);
-        };
-        t.copy = [](const Component& s, Component& d, const CopyContext& ctx) {
-            FieldsOf<T>().Copy(static_cast<const T&>(s), static_cast<T&>(d), ctx);
-        };
+        t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        t.fields = []() -> const FieldTable& { return FieldsOf<T>(); };
+        t.self = [](Component& c) -> void* { return &static_cast<T&>(c); };
         Add(std::move(t));
     }
 

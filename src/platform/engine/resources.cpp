@@ -1,6 +1,7 @@
 #include "platform/engine/resources.h"
 
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/data_file.h"
 #include "platform/engine/log.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"

@@ -1,7 +1,9 @@
 #include "platform/engine/template_builder.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "platform/engine/field_codec.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/log.h"
@@ -86,7 +88,7 @@ void ApplyComponents(Object& obj, const Json& list, LoadContext& ctx) {
         }
         std::string before = ctx.source;
         ctx.source = before + ": " + obj.Name() + "." + type;
-        info->read(entry, *target, ctx);
+        info->Read(entry, *target, ctx);
         ctx.source = before;
     }
 }
@@ -399,7 +401,7 @@ Object* TemplateBuilder::Clone(Scene& scene, Object& original, Object* parent) {
     CopyContext map;
     std::vector<std::pair<Component*, Component*>> pairs;
     Object* copy = CloneTree(scene, original, holder, map, pairs);
-    for (auto& [src, dst] : pairs) Registry::Instance().Find(*src)->copy(*src, *dst, map);
+    for (auto& [src, dst] : pairs) Registry::Instance().Find(*src)->Copy(*src, *dst, map);
     Vec3 pos = original.GetTransform().Position();
     float rot = original.GetTransform().Rotation();
     Vec3 scale = original.GetTransform().LossyScale();

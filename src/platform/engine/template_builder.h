@@ -13,7 +13,7 @@
 // template's children by name; an entry adds a new child only when it names its own "template"
 // or says "new": true. The rules for level designers are in TEMPLATES.md beside this file.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 #include "platform/engine/field_context.h"

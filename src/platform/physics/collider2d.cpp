@@ -78,14 +78,6 @@ Rigidbody2D* Collider2D::FindRigidbody(const engine::Object& o) {
     return nullptr;
 }
 
-void Collider2D::Fields(engine::FieldList<Collider2D>& f) {
-    f.Add("isTrigger", &Collider2D::_isTrigger)
-        .Add("offset", &Collider2D::_offset)
-        .Add("density", &Collider2D::_density)
-        .Add("friction", &Collider2D::_friction)
-        .Add("bounciness", &Collider2D::_bounciness);
-}
-
 std::string Collider2D::Describe() const {
     std::string type = TypeName();
     return (type.empty() ? std::string("collider") : type) + " on " + GetObject().Name();

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "platform/engine/component.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/physics_types.h"
 

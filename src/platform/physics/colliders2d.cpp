@@ -15,10 +15,6 @@ namespace physics {
 
 using engine::Vec2;
 
-void BoxCollider2D::Fields(engine::FieldList<BoxCollider2D>& f) {
-    f.Include<Collider2D>().Add("size", &BoxCollider2D::_size).Add("edgeRadius", &BoxCollider2D::_edgeRadius);
-}
-
 void BoxCollider2D::BuildShapes(const engine::Affine2& toBody, ShapeList& out) const {
     Vec2 h = _size * 0.5f, o = Offset();
     Polygon2D corners{{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
@@ -35,10 +31,6 @@ void BoxCollider2D::SetEdgeRadius(float radius) {
     Rebuild();
 }
 
-void CircleCollider2D::Fields(engine::FieldList<CircleCollider2D>& f) {
-    f.Include<Collider2D>().Add("radius", &CircleCollider2D::_radius);
-}
-
 void CircleCollider2D::BuildShapes(const engine::Affine2& toBody, ShapeList& out) const {
     Vec2 s = AxisScale(toBody);
     AddCircle(toBody.Apply(Offset()), _radius * std::max(s.x, s.y), out);
@@ -47,10 +39,6 @@ void CircleCollider2D::BuildShapes(const engine::Affine2& toBody, ShapeList& out
 void CircleCollider2D::SetRadius(float radius) {
     _radius = radius;
     Rebuild();
-}
-
-void CapsuleCollider2D::Fields(engine::FieldList<CapsuleCollider2D>& f) {
-    f.Include<Collider2D>().Add("size", &CapsuleCollider2D::_size).Add("direction", &CapsuleCollider2D::_direction);
 }
 
 void CapsuleCollider2D::BuildShapes(const engine::Affine2& toBody, ShapeList& out) const {
@@ -83,10 +71,6 @@ void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) {
     Rebuild();
 }
 
-void PolygonCollider2D::Fields(engine::FieldList<PolygonCollider2D>& f) {
-    f.Include<Collider2D>().Add("points", &PolygonCollider2D::_points).Add("paths", &PolygonCollider2D::_paths);
-}
-
 void PolygonCollider2D::BuildShapes(const engine::Affine2& toBody, ShapeList& out) const {
     auto add = [&](const std::vector<Vec2>& path, size_t index) {
         if (path.empty()) return;
@@ -113,13 +97,6 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
 void PolygonCollider2D::SetPaths(std::vector<std::vector<Vec2>> paths) {
     _paths = std::move(paths);
     Rebuild();
-}
-
-void EdgeCollider2D::Fields(engine::FieldList<EdgeCollider2D>& f) {
-    f.Include<Collider2D>()
-        .Add("points", &EdgeCollider2D::_points)
-        .Add("edgeRadius", &EdgeCollider2D::_edgeRadius)
-        .Add("chain", &EdgeCollider2D::_chain);
 }
 
 void EdgeCollider2D::BuildShapes(const engine::Affine2& toBody, ShapeList& out) const {

@@ -8,12 +8,6 @@
 
 namespace physics {
 
-void DistanceJointBase::Fields(engine::FieldList<DistanceJointBase>& f) {
-    f.Include<AnchoredJoint2D>()
-        .Add("distance", &DistanceJointBase::_distance)
-        .Add("autoConfigureDistance", &DistanceJointBase::_autoConfigureDistance);
-}
-
 void DistanceJointBase::Prepare(b2Body* own, b2Body* other, b2DistanceJointDef& def) {
     Vec2 ownAnchor, otherAnchor;
     WorldAnchors(ownAnchor, otherAnchor);
@@ -39,10 +33,6 @@ void DistanceJointBase::SetAutoConfigureDistance(bool autoConfigure) {
     Recreate();
 }
 
-void DistanceJoint2D::Fields(engine::FieldList<DistanceJoint2D>& f) {
-    f.Include<DistanceJointBase>().Add("maxDistanceOnly", &DistanceJoint2D::_maxDistanceOnly);
-}
-
 b2Joint* DistanceJoint2D::Make(b2World& world, b2Body* own, b2Body* other) {
     b2DistanceJointDef def;
     Prepare(own, other, def);
@@ -53,12 +43,6 @@ b2Joint* DistanceJoint2D::Make(b2World& world, b2Body* own, b2Body* other) {
 void DistanceJoint2D::SetMaxDistanceOnly(bool maxOnly) {
     _maxDistanceOnly = maxOnly;
     Recreate();
-}
-
-void SpringJoint2D::Fields(engine::FieldList<SpringJoint2D>& f) {
-    f.Include<DistanceJointBase>()
-        .Add("frequency", &SpringJoint2D::_frequency)
-        .Add("dampingRatio", &SpringJoint2D::_dampingRatio);
 }
 
 b2Joint* SpringJoint2D::Make(b2World& world, b2Body* own, b2Body* other) {

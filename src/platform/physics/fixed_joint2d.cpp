@@ -8,12 +8,6 @@
 
 namespace physics {
 
-void FixedJoint2D::Fields(engine::FieldList<FixedJoint2D>& f) {
-    f.Include<AnchoredJoint2D>()
-        .Add("frequency", &FixedJoint2D::_frequency)
-        .Add("dampingRatio", &FixedJoint2D::_dampingRatio);
-}
-
 b2Joint* FixedJoint2D::Make(b2World& world, b2Body* own, b2Body* other) {
     b2WeldJointDef def;
     def.bodyA = other;

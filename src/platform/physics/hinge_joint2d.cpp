@@ -11,16 +11,6 @@ namespace physics {
 using engine::Deg2Rad;
 using engine::Rad2Deg;
 
-void HingeJoint2D::Fields(engine::FieldList<HingeJoint2D>& f) {
-    f.Include<AnchoredJoint2D>()
-        .Add("useLimits", &HingeJoint2D::_useLimits)
-        .Add("lowerAngle", &HingeJoint2D::_lowerAngle)
-        .Add("upperAngle", &HingeJoint2D::_upperAngle)
-        .Add("useMotor", &HingeJoint2D::_useMotor)
-        .Add("motorSpeed", &HingeJoint2D::_motorSpeed)
-        .Add("maxMotorTorque", &HingeJoint2D::_maxMotorTorque);
-}
-
 b2Joint* HingeJoint2D::Make(b2World& world, b2Body* own, b2Body* other) {
     b2RevoluteJointDef def;
     def.bodyA = other;

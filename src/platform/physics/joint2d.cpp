@@ -13,10 +13,6 @@ namespace physics {
 
 Joint2D::~Joint2D() = default;
 
-void Joint2D::Fields(engine::FieldList<Joint2D>& f) {
-    f.Add("enableCollision", &Joint2D::_enableCollision);
-}
-
 std::string Joint2D::Describe() const {
     std::string type = TypeName();
     return (type.empty() ? std::string("joint") : type) + " on " + GetObject().Name();
@@ -80,14 +76,6 @@ void Joint2D::Recreate() {
     _joint = nullptr;
     _pending = true;
     CreateIfPending();
-}
-
-void AnchoredJoint2D::Fields(engine::FieldList<AnchoredJoint2D>& f) {
-    f.Include<Joint2D>()
-        .Add("connectedBody", &AnchoredJoint2D::_connectedBody)
-        .Add("anchor", &AnchoredJoint2D::_anchor)
-        .Add("connectedAnchor", &AnchoredJoint2D::_connectedAnchor)
-        .Add("autoConfigureConnectedAnchor", &AnchoredJoint2D::_autoConfigureConnectedAnchor);
 }
 
 void AnchoredJoint2D::SetConnectedBody(Rigidbody2D* body) {

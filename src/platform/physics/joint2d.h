@@ -5,7 +5,8 @@
 // destroyed, and with either body (it is not remade until the joint is enabled again).
 
 #include "platform/engine/component.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/physics_types.h"
 #include "platform/physics/rigidbody2d.h"
 

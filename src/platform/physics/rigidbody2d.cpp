@@ -37,19 +37,6 @@ bool Dying(const engine::Object& o) {
 
 Rigidbody2D::~Rigidbody2D() = default;
 
-void Rigidbody2D::Fields(engine::FieldList<Rigidbody2D>& f) {
-    f.Add("bodyType", &Rigidbody2D::_bodyType)
-        .Add("simulated", &Rigidbody2D::_simulated)
-        .Add("gravityScale", &Rigidbody2D::_gravityScale)
-        .Add("useAutoMass", &Rigidbody2D::_useAutoMass)
-        .Add("mass", &Rigidbody2D::_mass)
-        .Add("linearDrag", &Rigidbody2D::_linearDrag)
-        .Add("angularDrag", &Rigidbody2D::_angularDrag)
-        .Add("freezeRotation", &Rigidbody2D::_freezeRotation)
-        .Add("useFullKinematicContacts", &Rigidbody2D::_useFullKinematicContacts)
-        .Add("bullet", &Rigidbody2D::_bullet);
-}
-
 b2Body* Rigidbody2D::EnsureBody() {
     if (_body || _destroying) return _body;
     PhysicsWorld* world = PhysicsWorld::Of(GetScene());

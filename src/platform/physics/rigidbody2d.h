@@ -7,7 +7,8 @@
 // the joints on it. Angles are in degrees, angular velocity in degrees per second.
 
 #include "platform/engine/component.h"
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/physics/physics_types.h"
 
 class b2Body;

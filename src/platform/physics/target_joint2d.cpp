@@ -8,16 +8,6 @@
 
 namespace physics {
 
-void TargetJoint2D::Fields(engine::FieldList<TargetJoint2D>& f) {
-    f.Include<Joint2D>()
-        .Add("anchor", &TargetJoint2D::_anchor)
-        .Add("target", &TargetJoint2D::_target)
-        .Add("maxForce", &TargetJoint2D::_maxForce)
-        .Add("frequency", &TargetJoint2D::_frequency)
-        .Add("dampingRatio", &TargetJoint2D::_dampingRatio)
-        .Add("autoConfigureTarget", &TargetJoint2D::_autoConfigureTarget);
-}
-
 b2Joint* TargetJoint2D::Make(b2World& world, b2Body* own, b2Body* ground) {
     Vec2 anchorWorld = GetTransform().TransformPoint(_anchor);
     if (_autoConfigureTarget) _target = anchorWorld;

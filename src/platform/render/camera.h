@@ -3,7 +3,8 @@
 // `orthographicSize` is half the visible height, and the aspect follows the screen. Converts
 // between screen pixels (top-left origin, y down), viewport (0..1, bottom-left) and world units.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/render/camera_2d.h"
 
 namespace engine {
@@ -22,10 +23,7 @@ public:
     engine::Color backgroundTop = DefaultBackgroundTop;  // drawn opaque, whatever the alpha
     engine::Color backgroundBottom = DefaultBackgroundBottom;
 
-    static void Fields(engine::FieldList<Camera>& f) {
-        f.Add("orthographicSize", &Camera::orthographicSize);
-        f.Add("backgroundTop", &Camera::backgroundTop).Add("backgroundBottom", &Camera::backgroundBottom);
-    }
+    static void Fields(engine::FieldList<Camera>& f);
 
     // The camera tagged "MainCamera", else the first active camera; null when the scene has none.
     static Camera* Main(const engine::Scene& scene);

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace render {
 
@@ -17,12 +18,7 @@ public:
     std::string sortingLayer = "Effects";
     int sortingOrder = 0;  // "order" in data: higher draws on top within the layer
 
-    static void Fields(engine::FieldList<LineRenderer>& f) {
-        f.Add("positions", &LineRenderer::positions).Add("width", &LineRenderer::width);
-        f.Add("color", &LineRenderer::color);
-        f.Add("sortingLayer", &LineRenderer::sortingLayer).Add("order", &LineRenderer::sortingOrder);
-        f.Alias("sortingOrder", "order");  // the key's earlier name, still in some data
-    }
+    static void Fields(engine::FieldList<LineRenderer>& f);
 
     int PositionCount() const { return static_cast<int>(positions.size()); }
     // Growing keeps the points there are and adds points at the origin; negative counts as 0.

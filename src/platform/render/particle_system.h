@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 
 namespace render {
 
@@ -51,21 +52,7 @@ public:
     std::string sortingLayer = "Effects";
     int sortingOrder = 0;  // "order" in data: higher draws on top within the layer
 
-    static void Fields(engine::FieldList<ParticleSystem>& f) {
-        f.Add("burstCount", &ParticleSystem::burstCount).Add("lifetime", &ParticleSystem::lifetime);
-        f.Add("lifetimeJitter", &ParticleSystem::lifetimeJitter);
-        f.Add("speedMin", &ParticleSystem::speedMin).Add("speedMax", &ParticleSystem::speedMax);
-        f.Add("angle", &ParticleSystem::angle).Add("spread", &ParticleSystem::spread);
-        f.Add("emitRadius", &ParticleSystem::emitRadius).Add("gravity", &ParticleSystem::gravity);
-        f.Add("drag", &ParticleSystem::drag);
-        f.Add("startSize", &ParticleSystem::startSize).Add("endSize", &ParticleSystem::endSize);
-        f.Add("startColor", &ParticleSystem::startColor).Add("endColor", &ParticleSystem::endColor);
-        f.Add("looping", &ParticleSystem::looping).Add("duration", &ParticleSystem::duration);
-        f.Add("playOnEnable", &ParticleSystem::playOnEnable).Add("maxParticles", &ParticleSystem::maxParticles);
-        f.Add("seed", &ParticleSystem::seed);
-        f.Add("sortingLayer", &ParticleSystem::sortingLayer).Add("order", &ParticleSystem::sortingOrder);
-        f.Alias("sortingOrder", "order");  // the key's earlier name, still in some data
-    }
+    static void Fields(engine::FieldList<ParticleSystem>& f);
 
     // Emits a burst at once from the object's current world position and starts the cycle. Playing
     // again while particles live adds a burst; nothing happens while the object is inactive.

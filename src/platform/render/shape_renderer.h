@@ -7,28 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
-
-namespace engine {
-// An optional colour is null (or absent) in data when it is not set.
-template <>
-struct FieldCodec<std::optional<Color>> {
-    static bool Read(const Json& j, std::optional<Color>& v, LoadContext& ctx) {
-        if (j.is_null()) {
-            v.reset();
-            return true;
-        }
-        Color c;
-        if (!FieldCodec<Color>::Read(j, c, ctx)) return false;
-        v = c;
-        return true;
-    }
-    static Json Write(const std::optional<Color>& v, const SaveContext& ctx) {
-        return v ? FieldCodec<Color>::Write(*v, ctx) : Json(nullptr);
-    }
-    static void Copy(const std::optional<Color>& s, std::optional<Color>& d, const CopyContext&) { d = s; }
-};
-}  // namespace engine
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace render {
 
@@ -49,13 +29,7 @@ public:
     std::string sortingLayer = "Default";
     int order = 0;
 
-    static void Fields(engine::FieldList<ShapeRenderer>& f) {
-        f.Add("shape", &ShapeRenderer::shape).Add("size", &ShapeRenderer::size).Add("radius", &ShapeRenderer::radius);
-        f.Add("points", &ShapeRenderer::points).Add("offset", &ShapeRenderer::offset);
-        f.Add("fill", &ShapeRenderer::fill).Add("fillBottom", &ShapeRenderer::fillBottom);
-        f.Add("outline", &ShapeRenderer::outline).Add("outlineWidth", &ShapeRenderer::outlineWidth);
-        f.Add("sortingLayer", &ShapeRenderer::sortingLayer).Add("order", &ShapeRenderer::order);
-    }
+    static void Fields(engine::FieldList<ShapeRenderer>& f);
 
     // The kind named by `shape`; an unknown name is reported once per component and draws nothing.
     Kind GetKind() const;

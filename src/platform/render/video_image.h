@@ -10,7 +10,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace render {
 
@@ -43,9 +44,7 @@ public:
     int order = 0;
     std::shared_ptr<FrameSlot> frames = std::make_shared<FrameSlot>();
 
-    static void Fields(engine::FieldList<VideoImage>& f) {
-        f.Add("size", &VideoImage::size).Add("color", &VideoImage::color).Add("order", &VideoImage::order);
-    }
+    static void Fields(engine::FieldList<VideoImage>& f);
 };
 
 // The textures of the video images one scene renderer has drawn, for the target it draws on.

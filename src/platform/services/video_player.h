@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/render/video_image.h"
 #include "platform/services/video_decoder.h"
 
@@ -17,11 +18,7 @@ public:
     std::string url;  // a local file
     engine::Ref<render::VideoImage> targetTexture;
 
-    static void Fields(engine::FieldList<VideoPlayer>& f) {
-        f.Add("isLooping", &VideoPlayer::isLooping)
-            .Add("url", &VideoPlayer::url)
-            .Add("targetTexture", &VideoPlayer::targetTexture);
-    }
+    static void Fields(engine::FieldList<VideoPlayer>& f);
 
     void Play();
     void Stop();

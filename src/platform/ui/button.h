@@ -5,7 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace gui {
 
@@ -14,9 +15,7 @@ public:
     engine::Vec2 size{300, 120};
     bool interactable = true;
 
-    static void Fields(engine::FieldList<Button>& f) {
-        f.Add("size", &Button::size).Add("interactable", &Button::interactable);
-    }
+    static void Fields(engine::FieldList<Button>& f);
 
     void AddListener(std::function<void()> listener) { _onClick.push_back(std::move(listener)); }
     // Runs the listeners as they were when the click began.

@@ -3,7 +3,8 @@
 // `alpha`; with `interactable` off no button below clicks, with `blocksRaycasts` off the pointer
 // passes through the subtree as if it were not there.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 #include "platform/tween/tween_handle.h"
 
 namespace gui {
@@ -14,10 +15,7 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
-    static void Fields(engine::FieldList<CanvasGroup>& f) {
-        f.Add("alpha", &CanvasGroup::alpha).Add("interactable", &CanvasGroup::interactable);
-        f.Add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-    }
+    static void Fields(engine::FieldList<CanvasGroup>& f);
 };
 
 // Tweens the group's alpha on its scene's tweens; the group's object is the target for Kill.

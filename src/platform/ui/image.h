@@ -4,7 +4,7 @@
 // on. With `raycastTarget` the image's rectangle catches the pointer, like a button that does
 // nothing, so a cover or a panel keeps presses from reaching what lies under it.
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
 #include "platform/engine/object.h"
 
 namespace gui {
@@ -15,9 +15,7 @@ public:
     engine::Vec2 size{100, 100};  // reference units, centred on the object
     bool raycastTarget = false;
 
-    static void Fields(engine::FieldList<Image>& f) {
-        f.Add("sprite", &Image::sprite).Add("size", &Image::size).Add("raycastTarget", &Image::raycastTarget);
-    }
+    static void Fields(engine::FieldList<Image>& f);
 
     void SetSprite(engine::Object* next) {
         if (sprite && sprite.Get() != next) sprite->SetActive(false);

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace gui {
 
@@ -14,7 +15,7 @@ public:
     engine::Vec2 size{300, 400};  // reference units, centred on the object
     int order = 0;
 
-    static void Fields(engine::FieldList<Picture>& f) { f.Add("size", &Picture::size).Add("order", &Picture::order); }
+    static void Fields(engine::FieldList<Picture>& f);
 
     // Run-time pixels: RGB, rows from the top.
     int width = 0, height = 0;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
 #include "platform/engine/object.h"
 
 namespace gui {
@@ -34,11 +34,7 @@ public:
     float decelerationRate = 0.135f;  // share of the speed left after one second
     float wheelStep = 160;            // reference units per wheel notch
 
-    static void Fields(engine::FieldList<ScrollView>& f) {
-        f.Add("viewportSize", &ScrollView::viewportSize).Add("content", &ScrollView::content);
-        f.Add("spacing", &ScrollView::spacing).Add("inertia", &ScrollView::inertia);
-        f.Add("decelerationRate", &ScrollView::decelerationRate).Add("wheelStep", &ScrollView::wheelStep);
-    }
+    static void Fields(engine::FieldList<ScrollView>& f);
 
     ScrollDelegate* Delegate = nullptr;
 

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
+#include "platform/engine/object.h"
 
 namespace gui {
 
@@ -15,10 +16,7 @@ public:
     int alignment = 0;  // -1 left, 0 centre, 1 right
     int order = 0;      // draw order among the UI's shapes and texts
 
-    static void Fields(engine::FieldList<Text>& f) {
-        f.Add("text", &Text::text).Add("fontSize", &Text::fontSize).Add("color", &Text::color);
-        f.Add("alignment", &Text::alignment).Add("order", &Text::order);
-    }
+    static void Fields(engine::FieldList<Text>& f);
 };
 
 }  // namespace gui

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/field_list.h"
+#include "platform/engine/field_list_fwd.h"
 #include "platform/engine/object.h"
 #include "platform/tween/tween_handle.h"
 
@@ -24,19 +24,14 @@ struct TweenClip {
     float delay = 0;
     std::string ease = "OutQuad";
 
-    static void Fields(engine::FieldList<TweenClip>& f) {
-        f.Add("id", &TweenClip::id).Add("animationType", &TweenClip::animationType);
-        f.Add("endValue", &TweenClip::endValue).Add("useStartValue", &TweenClip::useStartValue);
-        f.Add("startValue", &TweenClip::startValue).Add("duration", &TweenClip::duration);
-        f.Add("delay", &TweenClip::delay).Add("ease", &TweenClip::ease);
-    }
+    static void Fields(engine::FieldList<TweenClip>& f);
 };
 
 class TweenAnimation : public engine::Component {
 public:
     std::vector<TweenClip> animations;
 
-    static void Fields(engine::FieldList<TweenAnimation>& f) { f.Add("animations", &TweenAnimation::animations); }
+    static void Fields(engine::FieldList<TweenAnimation>& f);
 
     // Plays the animations of that id again from their start; returns how many.
     int Restart(const std::string& id);

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "actors/girl.h"
 #include "actors/zombie.h"
 #include "actors/zombie_movement.h"
 #include "actors/zombie_ragdoll.h"
 #include "core/prediction_manager.h"
+#include "platform/engine/json.h"
 #include "platform/physics/polygon_collider2d.h"
 #include "zombie_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "actors/charactor_collision.h"
 #include "actors/girl.h"
@@ -16,6 +17,7 @@
 #include "core/main_level.h"
 #include "core/show_hide.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/engine/json.h"
 #include "platform/engine/registry.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"

@@ -1,7 +1,10 @@
 // The sound a tool sees headless: what started, when and how loud, and the music as it stands.
 #include "audio/audio_dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio_fixture.h"
+#include "platform/engine/json.h"
 
 namespace game::test {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
+#include "testkit/inline_document.h"
 
 namespace game::test {
 
@@ -27,7 +28,7 @@ protected:
             "fxHitTemplate": "Objects/FxHit"}], "children": [{"name": "FxHit", "components": [{"type": "Pool",
             "_PoolOptions": [{"template": "Objects/FxHit", "count": )" +
                           std::to_string(count) + "}]}]}]}}";
-        engine::Object* root = scene.InstantiateJson(engine::Json::parse(doc), nullptr, "test pools");
+        engine::Object* root = testkit::InstantiateText(scene, doc, nullptr, "test pools");
         if (!root) return nullptr;
         poolObject = root->Find("FxHit");
         return poolObject ? poolObject->GetComponent<Pool>() : nullptr;

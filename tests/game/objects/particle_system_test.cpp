@@ -1,6 +1,9 @@
 #include "platform/render/particle_system.h"
 
+#include <nlohmann/json.hpp>
+
 #include "objects_fixture.h"
+#include "platform/engine/json.h"
 
 namespace game::test {
 namespace {

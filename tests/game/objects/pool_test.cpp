@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "objects/object_pool_manager.h"
 #include "objects_fixture.h"
+#include "platform/engine/json.h"
 
 namespace game::test {
 namespace {

@@ -1,6 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "objects/delay_animation.h"
 #include "objects/set_skeleton_alpha_zero.h"
 #include "objects_fixture.h"
+#include "platform/engine/json.h"
 
 namespace game::test {
 namespace {

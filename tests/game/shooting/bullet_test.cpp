@@ -1,10 +1,13 @@
 // Projectiles: straight flight, sticking in ground and borders, stuck copies, the hostage, bones.
 #include "core/bullet.h"
 
+#include <nlohmann/json.hpp>
+
 #include "actors/zombie.h"
 #include "core/charactor_stun.h"
 #include "core/event_dispacher.h"
 #include "core/event_name.h"
+#include "platform/engine/json.h"
 #include "platform/physics/collider2d.h"
 #include "shooting_fixture.h"
 

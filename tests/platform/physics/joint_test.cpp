@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "physics_fixture.h"
 #include "platform/engine/object.h"
 #include "platform/physics/distance_joint2d.h"
