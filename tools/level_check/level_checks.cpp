@@ -28,11 +28,6 @@ constexpr int MaxShots = 5;
 constexpr float ReportStep = 0.5f;   // degrees between the angles the difficulty sweep tries
 constexpr float TimingShift = 0.7f;  // a shot this much later shows whether its moment matters
 
-void AddErrorLines(const engine::LogCapture& capture, std::vector<std::string>& errors) {
-    for (const std::string& line : capture.Lines())
-        if (IsErrorLine(line)) errors.push_back(line);
-}
-
 std::string Angles(const std::vector<Shot>& shots) {
     std::string s;
     char buf[48];
@@ -60,7 +55,7 @@ void CheckLoad(engine::Scene& scene, int level, LevelResult& result) {
         for (auto* b : root->GetComponentsInChildren<game::Box>()) boxes.emplace_back(&b->GetObject());
     }
     scene.RunFor(SettleSeconds, FrameTime);
-    AddErrorLines(capture, result.errors);
+    for (const std::string& line : ErrorLinesOf(capture)) result.errors.push_back(line);
     if (main != gc.CurrentMainLevel()) {
         result.errors.push_back("the level was replaced while it settled");
         return;

@@ -68,14 +68,20 @@ bool IsErrorLine(const std::string& line) {
     return true;
 }
 
+std::vector<std::string> ErrorLinesOf(const engine::LogCapture& capture) {
+    std::vector<std::string> out;
+    for (const std::string& line : capture.Lines())
+        if (IsErrorLine(line)) out.push_back(line);
+    return out;
+}
+
 LevelSolver::LevelSolver(engine::Scene& scene, int level, int jobs, bool replayEachTry)
     : _scene(scene), _level(level), _jobs(std::max(jobs, 1)), _replayEachTry(replayEachTry) {
     // Replayed, every try loads the level itself from the game as it is now.
     if (_replayEachTry) return;
     engine::LogCapture capture;
     Load();
-    for (const std::string& line : capture.Lines())
-        if (IsErrorLine(line)) AddErrorLine(line);
+    for (const std::string& line : ErrorLinesOf(capture)) AddErrorLine(line);
 }
 
 void LevelSolver::BeginTry() {
@@ -126,14 +132,10 @@ ShotOutcome LevelSolver::Outcome() const {
 }
 
 bool LevelSolver::RunUntilEnd(float seconds) {
-    // The frames of Scene::RunFor, looking after each whether the level has ended.
-    double end = _scene.GetClock().time + seconds;
-    while (_scene.GetClock().time + 1e-9 < end) {
-        _scene.Tick(FrameTime);
+    return _scene.RunUntil(seconds, FrameTime, [] {
         auto* level = game::GameController::instance->CurrentMainLevel();
-        if (level && (level->IsWin() || level->IsLose())) return true;
-    }
-    return false;
+        return level && (level->IsWin() || level->IsLose());
+    });
 }
 
 void LevelSolver::PlayShot(const Shot& shot, PlayOutcome& result, bool endEarly) {
@@ -150,15 +152,16 @@ void LevelSolver::PlayShot(const Shot& shot, PlayOutcome& result, bool endEarly)
 
 std::vector<std::optional<std::string>> LevelSolver::InCopies(int n, const std::function<std::string(int)>& play) {
     std::vector<std::optional<std::string>> wrapped = RunInCopies(n, _jobs, [&](int i) {
+        // The copy starts with this process's lines; it hands up only those it adds: its own,
+        // and those its own copies handed up to it.
+        const size_t inherited = _errorLines.size();
         engine::LogCapture capture;
         std::string payload = play(i);
-        // The copy's own lines, and those its own copies handed up to it.
-        for (const std::string& line : capture.Lines())
-            if (IsErrorLine(line)) AddErrorLine(line);
+        for (const std::string& line : ErrorLinesOf(capture)) AddErrorLine(line);
         std::string out;
         PutText(out, payload);
-        PutValue(out, static_cast<uint32_t>(_errorLines.size()));
-        for (const std::string& line : _errorLines) PutText(out, line);
+        PutValue(out, static_cast<uint32_t>(_errorLines.size() - inherited));
+        for (size_t k = inherited; k < _errorLines.size(); ++k) PutText(out, _errorLines[k]);
         return out;
     });
     std::vector<std::optional<std::string>> payloads(wrapped.size());

@@ -16,8 +16,9 @@
 #include <vector>
 
 namespace engine {
+class LogCapture;
 class Scene;
-}
+}  // namespace engine
 
 namespace tools {
 
@@ -48,6 +49,8 @@ struct PlayOutcome {
 
 // An error line of the engine or the game: a tag in capitals and a colon ("TEMPLATE: ...").
 bool IsErrorLine(const std::string& line);
+// The error lines among those a capture holds.
+std::vector<std::string> ErrorLinesOf(const engine::LogCapture& capture);
 
 class LevelSolver {
 public:

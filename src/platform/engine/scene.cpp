@@ -199,8 +199,16 @@ void Scene::Tick(float dt) {
 }
 
 void Scene::RunFor(float seconds, float dt) {
+    RunUntil(seconds, dt, [] { return false; });
+}
+
+bool Scene::RunUntil(float seconds, float dt, const std::function<bool()>& done) {
     double end = _clock.time + seconds;
-    while (_clock.time + 1e-9 < end) Tick(dt);
+    while (_clock.time + 1e-9 < end) {
+        Tick(dt);
+        if (done()) return true;
+    }
+    return false;
 }
 
 void Scene::FlushDestroys() {

@@ -107,6 +107,8 @@ public:
     }
     // Runs whole frames of `dt` until at least `seconds` of game time have passed.
     void RunFor(float seconds, float dt = 1.0f / 60.0f);
+    // The same frames, stopping after the first one at whose end `done` holds; true when it did.
+    bool RunUntil(float seconds, float dt, const std::function<bool()>& done);
 
     // The JSON dump of the live scene used by --dump-scene.
     std::string DumpJson() const;
