@@ -22,16 +22,17 @@ void Object::SetLayer(int layer) {
     _layer = layer;
 }
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->_parent)
-        if (!o->_activeSelf || o->_constructing || o->_destroyRequested) return false;
-    return true;
+void Object::RefreshActiveInHierarchy() {
+    _activeInHierarchy =
+        _activeSelf && !_constructing && !_destroyRequested && (!_parent || _parent->_activeInHierarchy);
+    for (auto& c : _children) c->RefreshActiveInHierarchy();
 }
 
 void Object::SetActive(bool active) {
     if (_activeSelf == active) return;
     bool was = ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     bool now = ActiveInHierarchy();
     if (was == now) return;
     if (now)

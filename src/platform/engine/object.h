@@ -35,7 +35,9 @@ public:
     void SetLayer(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Active itself and under active parents, woken and not being destroyed. Kept up to date on
+    // every change of those flags or of the parent, because the frame asks it of every component.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     // Immediate: disabling runs OnDisable below and stops every routine hosted there.
     void SetActive(bool active);
     bool DestroyRequested() const { return _destroyRequested; }
@@ -116,6 +118,12 @@ private:
     }
     Component* Attach(std::unique_ptr<Component> c);
     std::unique_ptr<Object> DetachFromParent();
+    // Works out ActiveInHierarchy again for this object and everything below it.
+    void RefreshActiveInHierarchy();
+    void SetConstructing(bool constructing) {
+        _constructing = constructing;
+        RefreshActiveInHierarchy();
+    }
 
     Scene& _scene;
     Transform _transform;
@@ -125,6 +133,7 @@ private:
     bool _activeSelf = true;
     bool _destroyRequested = false;
     bool _constructing = false;  // built from a template and not yet woken: no hooks run
+    bool _activeInHierarchy = true;
     Object* _parent = nullptr;
     std::vector<std::unique_ptr<Object>> _children;
     std::vector<std::unique_ptr<Component>> _components;

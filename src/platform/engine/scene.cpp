@@ -36,11 +36,13 @@ std::unique_ptr<Object> Scene::TakeOwnership(Object* object) {
     std::unique_ptr<Object> owned = std::move(*it);
     list.erase(it);
     object->_parent = nullptr;
+    object->RefreshActiveInHierarchy();
     return owned;
 }
 
 void Scene::Adopt(std::unique_ptr<Object> object, Object* parent) {
     object->_parent = parent;
+    object->RefreshActiveInHierarchy();
     (parent ? parent->_children : _roots).push_back(std::move(object));
 }
 
@@ -51,6 +53,7 @@ void Scene::Destroy(Object* object) {
     // delays or its old arrow).
     bool wasActive = object->ActiveInHierarchy();
     object->_destroyRequested = true;
+    object->RefreshActiveInHierarchy();
     _destroyObjects.emplace_back(object);
     if (wasActive) Lifecycle::Deactivate(*object);
 }

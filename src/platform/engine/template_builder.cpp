@@ -15,8 +15,11 @@ namespace engine {
 
 // Lets the builder set flags that have no public setter because they skip the hooks.
 struct BuildAccess {
-    static void SetActiveSelf(Object& o, bool active) { o._activeSelf = active; }
-    static void SetConstructing(Object& o, bool constructing) { o._constructing = constructing; }
+    static void SetActiveSelf(Object& o, bool active) {
+        o._activeSelf = active;
+        o.RefreshActiveInHierarchy();
+    }
+    static void SetConstructing(Object& o, bool constructing) { o.SetConstructing(constructing); }
 };
 
 namespace {
@@ -315,7 +318,7 @@ Object* TemplateBuilder::Build(Scene& scene, const Json& doc, Object* parent, st
     }
     // Build detached from the live tree, so nothing wakes before every field is in place.
     Object* holder = scene.CreateObject("(building)");
-    holder->_constructing = true;
+    holder->SetConstructing(true);
     Expansion ex;
     ex.including.emplace_back(source);
     Object* root = BuildNode(scene, *rootNode, holder, ctx, ex, 0);
@@ -328,7 +331,7 @@ Object* TemplateBuilder::Build(Scene& scene, const Json& doc, Object* parent, st
     // Move under the real parent keeping the template's own local transform.
     auto owned = scene.TakeOwnership(root);
     scene.DestroyImmediate(holder);
-    root->_constructing = true;
+    root->SetConstructing(true);
     scene.Adopt(std::move(owned), parent);
     Wake(*root);
     return root;
@@ -345,7 +348,7 @@ bool TemplateBuilder::BuildScene(Scene& scene, const Json& doc, std::string_view
     }
     // A scene's references name a root first ("UI/WinPopup"), so fix-ups resolve from a holder.
     Object* holder = scene.CreateObject("(scene)");
-    holder->_constructing = true;
+    holder->SetConstructing(true);
     Expansion ex;
     ex.including.emplace_back(source);
     for (const Json& node : *objects) {
@@ -356,7 +359,7 @@ bool TemplateBuilder::BuildScene(Scene& scene, const Json& doc, std::string_view
     std::vector<Object*> roots = holder->Children();
     for (Object* r : roots) {
         auto owned = scene.TakeOwnership(r);
-        r->_constructing = true;
+        r->SetConstructing(true);
         scene.Adopt(std::move(owned), nullptr);
     }
     scene.DestroyImmediate(holder);
@@ -397,7 +400,7 @@ Object* CloneTree(Scene& scene, Object& original, Object* parent, CopyContext& m
 
 Object* TemplateBuilder::Clone(Scene& scene, Object& original, Object* parent) {
     Object* holder = scene.CreateObject("(copying)");
-    holder->_constructing = true;
+    holder->SetConstructing(true);
     CopyContext map;
     std::vector<std::pair<Component*, Component*>> pairs;
     Object* copy = CloneTree(scene, original, holder, map, pairs);
@@ -407,7 +410,7 @@ Object* TemplateBuilder::Clone(Scene& scene, Object& original, Object* parent) {
     Vec3 scale = original.GetTransform().LossyScale();
     auto owned = scene.TakeOwnership(copy);
     scene.DestroyImmediate(holder);
-    copy->_constructing = true;
+    copy->SetConstructing(true);
     scene.Adopt(std::move(owned), parent);
     if (!parent) {
         // Without a parent the copy appears where the original is in the world.

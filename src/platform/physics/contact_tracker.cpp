@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/interface_cast.h"
 #include "platform/engine/object.h"
 #include "platform/physics/box2d_bridge.h"
 #include "platform/physics/collider2d.h"
@@ -23,10 +24,10 @@ void Deliver(engine::Object& object, Fn&& fn) {
     // destroy the others.
     std::vector<engine::Ref<engine::Component>> receivers;
     for (auto& c : object.Components())
-        if (dynamic_cast<ContactReceiver*>(c.get()) && c->IsActiveAndEnabled()) receivers.emplace_back(c.get());
+        if (engine::InterfaceCast<ContactReceiver>(c.get()) && c->IsActiveAndEnabled()) receivers.emplace_back(c.get());
     for (auto& ref : receivers) {
         engine::Component* c = ref.Get();
-        if (c && c->IsActiveAndEnabled()) fn(*dynamic_cast<ContactReceiver*>(c));
+        if (c && c->IsActiveAndEnabled()) fn(*engine::InterfaceCast<ContactReceiver>(c));
     }
 }
 

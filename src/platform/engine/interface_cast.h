@@ -1,0 +1,33 @@
+#pragma once
+// A cross-cast from an object to an interface it may also implement (a side base, such as the
+// contact receiver of a component), remembered per concrete class. dynamic_cast walks the class
+// tree and compares type names at each step; contacts ask it of every component of both objects
+// at every physics step, so the answer is kept once per class instead.
+//
+// Sound because no class of ours inherits virtually: the interface then lies at the same offset in
+// every object of one concrete class. One table per thread, so no lock is needed.
+#include <cstddef>
+#include <optional>
+#include <typeinfo>
+#include <unordered_map>
+
+namespace engine {
+
+template <class Interface, class Base>
+Interface* InterfaceCast(Base* object) {
+    if (!object) return nullptr;
+    // Offset of the interface from the base, per concrete class; empty when the class lacks it.
+    thread_local std::unordered_map<const std::type_info*, std::optional<std::ptrdiff_t>> offsets;
+    const std::type_info* type = &typeid(*object);
+    auto it = offsets.find(type);
+    if (it == offsets.end()) {
+        std::optional<std::ptrdiff_t> offset;
+        if (auto* found = dynamic_cast<Interface*>(object))
+            offset = reinterpret_cast<char*>(found) - reinterpret_cast<char*>(object);
+        it = offsets.emplace(type, offset).first;
+    }
+    if (!it->second) return nullptr;
+    return reinterpret_cast<Interface*>(reinterpret_cast<char*>(object) + *it->second);
+}
+
+}  // namespace engine
