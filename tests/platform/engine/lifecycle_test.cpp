@@ -65,6 +65,32 @@ TEST_F(LifecycleTest, DeactivationCascadesAndWakesLazily) {
     EXPECT_TRUE(calls.empty()) << "no Update while inactive";
 }
 
+// The activity below an object follows every move of the tree, not only SetActive on it.
+TEST_F(LifecycleTest, ActivityFollowsTheTreeThroughMoves) {
+    Object* on = scene.CreateObject("On");
+    Object* off = scene.CreateObject("Off");
+    off->SetActive(false);
+    Object* branch = scene.CreateObject("Branch", on);
+    Object* leaf = scene.CreateObject("Leaf", branch);
+    AddProbe(leaf, "l");
+    calls.clear();
+
+    branch->SetParent(off);
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "moved under an inactive parent";
+    EXPECT_EQ(calls, (std::vector<std::string>{"l.OnDisable"}));
+    calls.clear();
+    off->SetActive(true);
+    EXPECT_TRUE(leaf->ActiveInHierarchy()) << "its new parent switched on";
+    off->SetActive(false);
+    branch->SetParent(nullptr);
+    EXPECT_TRUE(leaf->ActiveInHierarchy()) << "taken out to the top";
+    branch->SetActive(false);
+    branch->SetParent(on);
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "its own switch still counts under an active parent";
+    Object* late = scene.CreateObject("Late", branch);
+    EXPECT_FALSE(late->ActiveInHierarchy()) << "born under an inactive parent";
+}
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
     Object* parent = scene.CreateObject("Parent");
     Object* child = scene.CreateObject("Child", parent);
