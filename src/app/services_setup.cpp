@@ -5,6 +5,8 @@
 #include "platform/engine/log.h"
 #include "platform/services/ad_network_settings.h"
 #include "platform/services/analytics.h"
+#include "platform/services/curl/curl_transport.h"
+#include "platform/services/ffmpeg/video_decoder.h"
 #include "platform/services/folders.h"
 #include "platform/services/http_client.h"
 #include "platform/services/link_opener.h"
@@ -20,6 +22,8 @@ namespace app {
 
 void SetUpServices(const Options& options, const std::filesystem::path& dataFolder,
                    const std::filesystem::path& assetsFolder) {
+    services::curl::Install();
+    services::ffmpeg::Install();
     services::Network::SetOffline(options.offline);
     // Headless runs go as fast as they can: the services answer by the game's frames, not the wall clock.
     services::ServiceTime::SetDriven(options.headless);

@@ -7,7 +7,7 @@
 #include "platform/services/folders.h"
 #include "platform/services/http_client.h"
 #include "platform/services/link_opener.h"
-#include "platform/services/video_decoder.h"
+#include "platform/services/video_stream.h"
 #include "platform/services/video_player.h"
 #include "platform/store/json_record.h"
 #include "platform/tween/tween_system.h"

@@ -19,6 +19,8 @@
 #include "platform/engine/screen.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"
+#include "platform/services/curl/curl_transport.h"
+#include "platform/services/ffmpeg/video_decoder.h"
 #include "platform/services/service_registry.h"
 #include "platform/services/service_time.h"
 #include "platform/services/thread_log.h"
@@ -41,6 +43,8 @@ protected:
         // As in a headless run, the services answer on the game's clock: in the same frame on
         // every run, however slow the build.
         services::ServiceTime::SetDriven(true);
+        services::curl::Install();  // the game's own web and video
+        services::ffmpeg::Install();
     }
 
     void TearDown() override {

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/services/curl/curl_transport.h"
+
 namespace testkit {
 namespace {
 
@@ -38,6 +40,7 @@ const char* Reason(int status) {
 }  // namespace
 
 HttpTestServer::HttpTestServer() {
+    services::curl::Install();  // a server to answer is of use only with the game's own transport
     _listen = ::socket(AF_INET, SOCK_STREAM, 0);
     if (_listen < 0) return;
     sockaddr_in addr{};

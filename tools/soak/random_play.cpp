@@ -16,6 +16,8 @@
 #include "platform/engine/screen.h"
 #include "platform/input/pointer_input.h"
 #include "platform/services/analytics.h"
+#include "platform/services/curl/curl_transport.h"
+#include "platform/services/ffmpeg/video_decoder.h"
 #include "platform/store/prefs_store.h"
 #include "save/prefs.h"
 #include "ui/ui_controller.h"
@@ -113,6 +115,8 @@ int PlayRandomly(const PlayPlan& plan, std::FILE* report) {
     // A player who has launched the game before: the main menu, not the first level at once.
     store->SetInt("FirstOpenKey", 0);
     game::Prefs::Use(std::move(store));
+    services::curl::Install();  // the game's own web and video, as the program plugs them in
+    services::ffmpeg::Install();
     services::Analytics::Use(std::make_unique<services::JsonLinesAnalytics>(plan.dataFolder / "analytics.jsonl"));
 
     auto scene = std::make_unique<engine::Scene>();

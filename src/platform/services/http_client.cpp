@@ -1,10 +1,7 @@
 #include "platform/services/http_client.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <cctype>
-#include <mutex>
 
 namespace services {
 namespace {
@@ -14,26 +11,9 @@ std::atomic<bool>& OfflineFlag() {
     return offline;
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct Sink {
-    std::string* body;
-    size_t cap;
-    bool overflow = false;
-};
-
-size_t Write(char* data, size_t size, size_t count, void* user) {
-    auto* sink = static_cast<Sink*>(user);
-    size_t n = size * count;
-    if (sink->body->size() + n > sink->cap) {
-        sink->overflow = true;
-        return 0;  // makes curl stop with a write error
-    }
-    sink->body->append(data, n);
-    return n;
+std::atomic<HttpTransport>& Transport() {
+    static std::atomic<HttpTransport> transport{nullptr};
+    return transport;
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
@@ -43,11 +23,6 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     return true;
 }
 
-int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    auto* cancel = static_cast<const std::atomic<bool>*>(user);
-    return cancel && cancel->load() ? 1 : 0;
-}
-
 }  // namespace
 
 void Network::SetOffline(bool offline) {
@@ -55,6 +30,9 @@ void Network::SetOffline(bool offline) {
 }
 bool Network::Offline() {
     return OfflineFlag();
+}
+void Network::UseTransport(HttpTransport transport) {
+    Transport() = transport;
 }
 
 bool IsHttpUrl(std::string_view url) {
@@ -81,46 +59,12 @@ HttpResult HttpGet(const std::string& url, const HttpOptions& options) {
         r.error = "not an http or https address";
         return r;
     }
-    InitCurlOnce();
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        r.error = "cannot start a request";
+    HttpTransport transport = Transport();
+    if (!transport) {
+        r.error = "this program has no web access";
         return r;
     }
-    Sink sink{&r.body, options.maxBytes};
-    char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals cannot serve time-outs on a worker thread
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Write);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    if (options.cancel) {
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.cancel));
-    }
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
-    curl_easy_cleanup(curl);
-    if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED) {
-        r.error = "larger than " + std::to_string(options.maxBytes) + " bytes";
-    } else if (code != CURLE_OK) {
-        r.error = errorText[0] ? errorText : curl_easy_strerror(code);
-    } else if (r.status < 200 || r.status >= 300) {
-        r.error = "HTTP " + std::to_string(r.status);
-    } else {
-        r.ok = true;
-        return r;
-    }
-    r.body.clear();
-    return r;
+    return transport(url, options);
 }
 
 }  // namespace services

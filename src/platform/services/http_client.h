@@ -1,7 +1,10 @@
 #pragma once
-// Web GET through libcurl, for the service threads (it blocks). Only http and https are spoken,
-// also across redirects; a body larger than the cap, a slow server or a cut connection is a
-// failure with its reason, never a partial success. --offline makes every request fail at once.
+// Web GET for the service threads (it blocks). Only http and https are spoken, also across
+// redirects; a body larger than the cap, a slow server or a cut connection is a failure with its
+// reason, never a partial success. --offline makes every request fail at once.
+//
+// The transport is the program's to plug in (the game's is libcurl, platform/services/curl/). A
+// program that plugs in none, such as the level tools, has no web access and links no web library.
 
 #include <atomic>
 #include <cstddef>
@@ -29,10 +32,15 @@ bool IsHttpUrl(std::string_view url);
 
 HttpResult HttpGet(const std::string& url, const HttpOptions& options = {});
 
+// Carries out a request whose address is checked and while the network is on.
+using HttpTransport = HttpResult (*)(const std::string& url, const HttpOptions& options);
+
 class Network {
 public:
     static void SetOffline(bool offline);
     static bool Offline();
+    // Before any service thread runs; none (the default) makes every request fail with its reason.
+    static void UseTransport(HttpTransport transport);
     // What the game asks before it opens an outside page.
     static bool Reachable() { return !Offline(); }
 };

@@ -14,7 +14,7 @@ void VideoPlayer::Play() {
     _decoder.reset();
     target->frames->Clear();
     _playing = url;
-    _decoder = std::make_unique<VideoDecoder>(url, target->frames, isLooping);
+    _decoder = OpenVideo(url, target->frames, isLooping);
 }
 
 void VideoPlayer::Stop() {

@@ -8,7 +8,7 @@
 #include "platform/engine/field_list_fwd.h"
 #include "platform/engine/object.h"
 #include "platform/render/video_image.h"
-#include "platform/services/video_decoder.h"
+#include "platform/services/video_stream.h"
 
 namespace services {
 
@@ -23,13 +23,13 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const { return _decoder && !_decoder->Finished(); }
-    const VideoDecoder* Decoder() const { return _decoder.get(); }
+    const VideoStream* Decoder() const { return _decoder.get(); }
 
 protected:
     void OnDestroy() override { Stop(); }
 
 private:
-    std::unique_ptr<VideoDecoder> _decoder;
+    std::unique_ptr<VideoStream> _decoder;
     std::string _playing;
 };
 

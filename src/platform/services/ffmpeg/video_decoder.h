@@ -12,23 +12,28 @@
 #include <thread>
 
 #include "platform/render/video_image.h"
+#include "platform/services/video_stream.h"
 
 namespace services {
 
+namespace ffmpeg {
+// Makes FFmpeg the video backend: the clip check and the decoder below.
+void Install();
 // Empty when the file holds a video stream of which a frame decodes; else why not.
-std::string CheckPlayableVideo(const std::filesystem::path& file);
+std::string CheckPlayable(const std::filesystem::path& file);
+}  // namespace ffmpeg
 
-class VideoDecoder {
+class VideoDecoder : public VideoStream {
 public:
     VideoDecoder(std::filesystem::path file, std::shared_ptr<render::FrameSlot> slot, bool loop, int maxWidth = 480);
-    ~VideoDecoder();  // stops and joins
+    ~VideoDecoder() override;  // stops and joins
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
-    bool Finished() const { return _finished; }
-    bool Failed() const { return _failed; }
-    long FramesShown() const { return _frames; }
-    double FrameRate() const { return _fps; }
+    bool Finished() const override { return _finished; }
+    bool Failed() const override { return _failed; }
+    long FramesShown() const override { return _frames; }
+    double FrameRate() const override { return _fps; }
 
 private:
     void Run();

@@ -1,4 +1,4 @@
-#include "platform/services/video_decoder.h"
+#include "platform/services/ffmpeg/video_decoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -38,7 +38,15 @@ constexpr int MaxSide = 4096;
 
 }  // namespace
 
-std::string CheckPlayableVideo(const std::filesystem::path& file) {
+void ffmpeg::Install() {
+    VideoBackend::Use({&CheckPlayable,
+                       [](const std::filesystem::path& file, std::shared_ptr<render::FrameSlot> slot, bool loop,
+                          int maxWidth) -> std::unique_ptr<VideoStream> {
+                           return std::make_unique<VideoDecoder>(file, std::move(slot), loop, maxWidth);
+                       }});
+}
+
+std::string ffmpeg::CheckPlayable(const std::filesystem::path& file) {
     Playback p;
     if (!p.packet || !p.frame) return "out of memory";
     int rc = avformat_open_input(&p.format, file.string().c_str(), nullptr, nullptr);

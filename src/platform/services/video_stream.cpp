@@ -1,0 +1,33 @@
+#include "platform/services/video_stream.h"
+
+#include "platform/engine/log.h"
+
+namespace services {
+namespace {
+
+// Set once at start, before the threads that check downloaded clips exist.
+VideoBackend& Backend() {
+    static VideoBackend backend;
+    return backend;
+}
+
+constexpr const char* NoBackend = "this program plays no video";
+
+}  // namespace
+
+void VideoBackend::Use(VideoBackend backend) {
+    Backend() = backend;
+}
+
+std::string CheckPlayableVideo(const std::filesystem::path& file) {
+    return Backend().check ? Backend().check(file) : NoBackend;
+}
+
+std::unique_ptr<VideoStream> OpenVideo(const std::filesystem::path& file, std::shared_ptr<render::FrameSlot> slot,
+                                       bool loop, int maxWidth) {
+    if (Backend().open) return Backend().open(file, std::move(slot), loop, maxWidth);
+    engine::Log::Error(std::string("VIDEO: cannot play ") + file.filename().string() + ": " + NoBackend);
+    return nullptr;
+}
+
+}  // namespace services
