@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "platform/services/file_download.h"
 #include "testkit/http_test_server.h"
@@ -73,6 +74,29 @@ TEST(ServicesHttp, OfflineEveryRequestFailsAtOnce) {
     EXPECT_EQ(r.error, "offline");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(server.Requests("/slow"), 0);
+}
+
+// The transport is the program's: it sees only checked addresses while the network is on, and a
+// program without one (the level tools) gets a reason, not a hang or a crash.
+TEST(ServicesHttp, RequestsGoThroughTheInstalledTransport) {
+    static std::vector<std::string> asked;
+    asked.clear();
+    Network::UseTransport([](const std::string& url, const HttpOptions&) {
+        asked.push_back(url);
+        return HttpResult{true, 200, "", "fake"};
+    });
+    EXPECT_EQ(HttpGet("http://example.com/a").body, "fake");
+    EXPECT_FALSE(HttpGet("ftp://example.com/b").ok);
+    Network::SetOffline(true);
+    EXPECT_FALSE(HttpGet("http://example.com/c").ok);
+    Network::SetOffline(false);
+    EXPECT_EQ(asked, std::vector<std::string>{"http://example.com/a"});
+
+    Network::UseTransport(nullptr);
+    HttpResult none = HttpGet("http://example.com/d");
+    EXPECT_FALSE(none.ok);
+    EXPECT_EQ(none.error, "this program has no web access");
+    testkit::HttpTestServer server;  // puts the game's transport back for the tests after this one
 }
 
 TEST(ServicesHttp, ADownloadTakesTheTargetNameOnlyWhenCompleteAndChecked) {
