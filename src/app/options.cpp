@@ -42,7 +42,7 @@ const char* Usage() {
            "  --screenshot FILE   at exit, write the last frame as PNG (headless too)\n"
            "  --template PATH     one template (a resource path: Objects/Bomb) alone in a test level, F3 overlay on\n"
            "  --size WxH          window or off-screen size in pixels (default 540x960)\n"
-           "  --script FILE       scripted input: 'T press|move|release X Y' (game seconds, world units),\n"
+           "  --script FILE       scripted input: 'T press|move|release X Y' (seconds since start, world units),\n"
            "                      'T tap NAME' (a button or object by name), 'T key NAME' (Escape, F11)\n"
            "  --ads FILE          the simulated ad networks' settings (fill, latency, failures)\n"
            "  --remote-config SOURCE  remote configuration: a JSON file or an http(s) address\n"

@@ -146,7 +146,8 @@ PointerScriptPlayer::~PointerScriptPlayer() {
 }
 
 void PointerScriptPlayer::BeginFrame(engine::Scene& scene) {
-    double now = scene.GetClock().time;
+    // The player's clock: a hand goes on moving while the game is paused under a full-screen ad.
+    double now = scene.GetClock().realTime;
     auto& pointer = input::PointerInput::Of(scene);
     if (_releaseTap) {
         _releaseTap = false;

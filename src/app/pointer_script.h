@@ -1,8 +1,9 @@
 #pragma once
 // Scripted input for headless runs: a file of lines "T press X Y", "T move X Y" and "T release X Y"
-// (T in seconds of game time, X Y in world units), "T tap NAME" (press and release at the centre
+// (T in seconds of real time since the start, which equals game time until the game pauses under a
+// full-screen ad; X Y in world units), "T tap NAME" (press and release at the centre
 // of the first active object named NAME, or with that path) and "T key NAME" (a key by its SDL
-// name, such as Escape or F11). Each event reaches the game at the first frame whose game time
+// name, such as Escape or F11). Each event reaches the game at the first frame whose real time
 // reaches T, through the same pointer and key paths as a player's.
 
 #include <functional>

@@ -1,7 +1,6 @@
 #include "app/window_run.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <memory>
@@ -12,7 +11,7 @@
 #include "app/window_icon.h"
 #include "core/camera_viewport_handler.h"
 #include "core/game_controller.h"
-#include "platform/audio/audio_device.h"
+#include "platform/engine/game_pause.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
@@ -215,34 +214,21 @@ private:
 // Game time and music stop while the player is away from the window, and go on when they return.
 class AwayPause {
 public:
-    explicit AwayPause(engine::Scene& scene) : _scene(scene) {}
+    explicit AwayPause(engine::Scene& scene) : _pause(engine::GamePause::Of(scene)) {}
     void Set(bool away) {
         if (away == _away) return;
         _away = away;
-        auto& clock = _scene.GetClock();
-        if (away) {
-            _timeScale = clock.timeScale;
-            clock.timeScale = 0;
-        } else {
-            clock.timeScale = _timeScale;
-        }
-        if (audio::AudioDevice::Get().IsReal()) {
-            if (away) {
-                Mix_Pause(-1);
-                Mix_PauseMusic();
-            } else {
-                Mix_Resume(-1);
-                Mix_ResumeMusic();
-            }
-        }
+        if (away)
+            _pause.Hold("away");
+        else
+            _pause.Release("away");
         engine::Log::Info(away ? "WINDOW: paused while away" : "WINDOW: resumed");
     }
     bool Away() const { return _away; }
 
 private:
-    engine::Scene& _scene;
+    engine::GamePause& _pause;
     bool _away = false;
-    float _timeScale = 1;
 };
 
 // A new window size: the camera and the canvases fit the new shape.
@@ -278,7 +264,7 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
     };
 
     bool running = true;
-    bool focusLost = false;
+    bool inBackground = false;
     bool shownReported = false;
     double last = Seconds();
     float frameMs = 0;
@@ -294,24 +280,26 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
                         Refit();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        // The window's focus is the app's foreground state (the ads' app-open rule).
-                        services::AppFocus::Report(services::AppState::Background);
-                        focusLost = true;
+                        // Another window in front: the game waits, but the app is still in the
+                        // foreground (a desktop changes focus all the time).
                         pause.Set(true);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
+                        // The desktop's background: what the ads' app-open rule counts.
+                        if (!inBackground) services::AppFocus::Report(services::AppState::Background);
+                        inBackground = true;
                         pause.Set(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        // The focus a new window gets is no return to the app: only a gain after a loss.
-                        if (focusLost) services::AppFocus::Report(services::AppState::Foreground);
-                        focusLost = false;
                         if (!window.Minimized()) pause.Set(false);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
-                        if (!window.Minimized()) pause.Set(false);
+                        if (window.Minimized()) break;
+                        if (inBackground) services::AppFocus::Report(services::AppState::Foreground);
+                        inBackground = false;
+                        pause.Set(false);
                         break;
                     default:
                         break;

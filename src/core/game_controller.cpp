@@ -108,17 +108,24 @@ void GameController::LoadLevel(int id) {
     currentLevel = obj ? obj->GetComponent<Level>() : nullptr;
     currentLevelID = n;
     if (PredictionManager::instance) PredictionManager::instance->ResetHint();
+    if (ui && ui->gamePlay) ui->gamePlay->ShowHintPlan("");
     if (n == 1 || n == 2) {
         if (ui && ui->hintObj) ui->hintObj->SetActive(false);
-        Utility::Delay(
-            this,
-            [this] {
-                if (currentLevel) currentLevel->ShowHint();
-            },
-            0.25f);
+        // Hosted by the level: a level loaded before it fires takes this one's hint with it.
+        if (Level* level = currentLevel.Get()) {
+            engine::Ref<engine::Object> loaded = currentLevelObject;
+            Utility::Delay(
+                level,
+                [this, loaded] {
+                    if (loaded && currentLevelObject == loaded && currentLevel) currentLevel->ShowHint();
+                },
+                0.25f);
+        }
         if (ui && ui->tutorialPopup) ui->tutorialPopup->OnOpen();
-    } else if (ui && ui->hintObj) {
-        ui->hintObj->SetActive(true);
+    } else {
+        // A level without a tutorial closes any still open; the hint is for sale only where one is stored.
+        if (ui && ui->tutorialPopup) ui->tutorialPopup->OnClose();
+        if (ui && ui->hintObj) ui->hintObj->SetActive(HasStoredHint());
     }
     if (CameraViewportHandler::Instance) CameraViewportHandler::Instance->ResetToOriginal();
     if (ui && ui->skipObj) ui->skipObj->SetActive(true);
@@ -183,6 +190,10 @@ void GameController::DoLose() {
 
 MainLevel* GameController::CurrentMainLevel() const {
     return dynamic_cast<MainLevel*>(currentLevel.Get());
+}
+
+bool GameController::HasStoredHint() const {
+    return currentLevel && currentLevel->HasHint();
 }
 
 void GameController::CapturePose2WhenWin() {

@@ -51,6 +51,8 @@ public:
     void DoLose();
 
     MainLevel* CurrentMainLevel() const;
+    // The loaded level carries the shots of its solution, so a hint has something to show.
+    bool HasStoredHint() const;
     float CurrentScreenAspect() const;
     bool LargeScreen() const { return CurrentScreenAspect() > 1.0f; }
     static float Round(float value, int digits);

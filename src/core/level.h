@@ -30,6 +30,8 @@ public:
     virtual void Lose(Callback /*callback*/) {}
     virtual void ShowHint() {}
     virtual void HideHint() {}
+    // It carries a hint to show (a stored solution); without one the hint is not offered.
+    virtual bool HasHint() const { return false; }
 
 protected:
     void Start() override { OnStart(); }

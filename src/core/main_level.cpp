@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "actors/zombie.h"
 #include "audio/sound_manager.h"
@@ -11,6 +13,7 @@
 #include "core/level_state.h"
 #include "core/prediction_manager.h"
 #include "core/utility.h"
+#include "platform/engine/game_pause.h"
 #include "platform/engine/log.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"
@@ -32,6 +35,8 @@ void MainLevel::OnStart() {
 void MainLevel::OnUpdate() {
     UIController* ui = UIController::instance;
     if (!ui || ui->currentState != UIController::State::Play) return;
+    // Under a full-screen ad nothing is aimed, and the archer is not ready for a press.
+    if (engine::GamePause::Of(GetScene()).Paused()) return;
     if (IsWin() || IsLose() || !charactor) return;
     render::Camera* camera = render::Camera::Main(GetScene());
     if (!camera) return;
@@ -127,20 +132,53 @@ void MainLevel::Shoot() {
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioClip(SoundManager::Instance->shootBow);
     IsShoot = true;
     ++shotsFired;
+    if (_hintShown) DrawHintPlan();  // the marker moves on to the next shot
 }
 
 void MainLevel::ShowHint() {
+    if (hintAngles.empty() || IsWin() || IsLose()) return;
+    _hintShown = true;
+    DrawHintPlan();
+}
+
+void MainLevel::DrawHintPlan() {
     PredictionManager* pm = PredictionManager::instance;
     if (!pm || !charactor || hintAngles.empty()) return;
-    size_t shot = std::min(static_cast<size_t>(shotsFired), hintAngles.size() - 1);
-    float a = hintAngles[shot] * engine::Deg2Rad;
+    std::vector<engine::Vec2> directions;
+    for (float angle : hintAngles) {
+        const float a = angle * engine::Deg2Rad;
+        directions.push_back({std::cos(a), std::sin(a)});
+    }
+    const size_t current = std::min(static_cast<size_t>(shotsFired), hintAngles.size() - 1);
     engine::Object* from = charactor->firePoint ? charactor->firePoint.Get() : &charactor->GetObject();
-    pm->DrawHint({std::cos(a), std::sin(a)}, from);
+    pm->DrawHintPlan(directions, current, from);
+    UIController* ui = UIController::instance;
+    if (ui && ui->gamePlay) ui->gamePlay->ShowHintPlan(HintPlanText(current));
+}
+
+std::string MainLevel::HintPlanText(size_t current) const {
+    std::string text = "Hint:";
+    for (size_t i = 0; i < hintAngles.size(); ++i) {
+        const float wait = i < hintWaits.size() ? hintWaits[i] : 0.0f;
+        text += i ? "  \u00b7 " : " ";
+        if (i == current) text += "\u25b6";
+        text += std::to_string(i + 1) + ": ";
+        if (wait > 0) {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "wait %.1f s", static_cast<double>(wait));
+            text += seconds;
+        } else {
+            text += i ? "at once" : "now";
+        }
+    }
+    return text;
 }
 
 void MainLevel::HideHint() {
-    if (PredictionManager* pm = PredictionManager::instance; pm && pm->lineHint)
-        pm->lineHint->GetObject().SetActive(false);
+    _hintShown = false;
+    if (PredictionManager* pm = PredictionManager::instance) pm->HideHint();
+    UIController* ui = UIController::instance;
+    if (ui && ui->gamePlay) ui->gamePlay->ShowHintPlan("");
 }
 
 void MainLevel::CheckWin() {
@@ -157,6 +195,7 @@ void MainLevel::CheckWin() {
 void MainLevel::EndSequence(Callback callback) {
     if (charactor) charactor->DestroyBullet();
     if (PredictionManager::instance) PredictionManager::instance->HideLine();
+    HideHint();
     Utility::Delay(
         this,
         [callback] {

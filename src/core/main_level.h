@@ -2,6 +2,7 @@
 // The shooter level, the one concrete level: turns the player's touch into aiming and firing each
 // frame, decides the win when every listed zombie is dead, and runs the level's end sequence.
 
+#include <string>
 #include <vector>
 
 #include "core/level.h"
@@ -36,9 +37,14 @@ public:
     void OnUpdate() override;
     void Win(Callback callback) override;
     void Lose(Callback callback) override;
-    // Draws the next hinted shot's path from the fire point on the hint line.
+    // Shows the whole stored solution (every shot's path, the next one marked, and each shot's
+    // wait on the play screen) until the level ends; the marker moves on with every shot.
     void ShowHint() override;
     void HideHint() override;
+    bool HintShown() const { return _hintShown; }
+    bool HasHint() const override { return !hintAngles.empty(); }
+    // "Hint: ▶1: wait 0.5 s · 2: now": the shots in order, each with its wait, the next one marked.
+    std::string HintPlanText(size_t current) const;
 
     // Called by every zombie death.
     void CheckWin();
@@ -50,6 +56,9 @@ private:
     void AimUpdate(engine::Vec2 d);
     void HideAim();
     void EndSequence(Callback callback);
+    void DrawHintPlan();
+
+    bool _hintShown = false;
 };
 
 }  // namespace game

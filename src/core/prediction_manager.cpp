@@ -6,6 +6,7 @@
 #include "platform/engine/scene.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/shape_renderer.h"
 
 namespace game {
 
@@ -65,6 +66,68 @@ void PredictionManager::DrawHint(engine::Vec2 d, engine::Object* bulletPos) {
     ShowHintLine();
 }
 
+void PredictionManager::DrawHintPlan(const std::vector<engine::Vec2>& directions, size_t current,
+                                     engine::Object* bulletPos) {
+    if (!lineHint || directions.empty()) return;
+    current = std::min(current, directions.size() - 1);
+    const engine::Vec3 s = bulletPos ? bulletPos->GetTransform().Position() : GetTransform().Position();
+    size_t others = 0;
+    for (size_t i = 0; i < directions.size(); ++i) {
+        std::vector<engine::Vec3> drawn = ReduceListVecs(ComputePath(directions[i].Normalized(), s), HintLength);
+        if (i == current) {
+            lineHint->SetPositions(drawn);
+            PlaceHintMarker(drawn);
+            continue;
+        }
+        if (render::LineRenderer* other = PlanLine(others++)) {
+            other->SetPositions(drawn);
+            other->GetObject().SetActive(true);
+        }
+    }
+    for (size_t i = others; i < _planLines.size(); ++i)
+        if (_planLines[i]) _planLines[i]->GetObject().SetActive(false);
+    ShowHintLine();
+}
+
+// Made on first use under the hint line, in its look but fainter, thinner and beneath it.
+render::LineRenderer* PredictionManager::PlanLine(size_t index) {
+    while (_planLines.size() <= index) {
+        engine::Object* o =
+            GetScene().CreateObject("HintShot" + std::to_string(_planLines.size() + 1), &lineHint->GetObject());
+        auto* l = o->AddComponent<render::LineRenderer>();
+        l->width = lineHint->width * 0.7f;
+        l->color = lineHint->color;
+        l->color.a *= PlanLineAlpha;
+        l->sortingLayer = lineHint->sortingLayer;
+        l->sortingOrder = lineHint->sortingOrder - 1;
+        _planLines.emplace_back(l);
+    }
+    return _planLines[index].Get();
+}
+
+// A ring where the next shot's line ends: which of the lines is the one to take now.
+void PredictionManager::PlaceHintMarker(const std::vector<engine::Vec3>& drawn) {
+    if (!_hintMarker) {
+        engine::Object* o = GetScene().CreateObject("HintMarker", &lineHint->GetObject());
+        auto* ring = o->AddComponent<render::ShapeRenderer>();
+        ring->shape = "circle";
+        ring->radius = 0.2f;
+        ring->size = {0.4f, 0.4f};
+        ring->fill = engine::Color{0, 0, 0, 0};
+        ring->outline = lineHint->color;
+        ring->outlineWidth = 0.07f;
+        ring->sortingLayer = lineHint->sortingLayer;
+        ring->order = lineHint->sortingOrder + 1;
+        _hintMarker = o;
+    }
+    _hintMarker->SetActive(!drawn.empty());
+    if (!drawn.empty()) _hintMarker->GetTransform().SetPosition(drawn.back());
+}
+
+void PredictionManager::HideHint() {
+    if (lineHint) lineHint->GetObject().SetActive(false);
+}
+
 std::vector<engine::Vec3> PredictionManager::ReduceListVecs(const std::vector<engine::Vec3>& vecs) {
     return ReduceListVecs(vecs, GlobalParameters::LineDist);
 }
@@ -98,7 +161,6 @@ void PredictionManager::ResetLine() {
 }
 
 void PredictionManager::HideLine() {
-    if (lineHint) lineHint->GetObject().SetActive(false);
     if (line) line->GetObject().SetActive(false);
     if (target) target->SetActive(false);
 }
@@ -112,6 +174,8 @@ void PredictionManager::ResetHint() {
         lineHint->SetPositionCount(0);
         lineHint->GetObject().SetActive(false);
     }
+    for (auto& other : _planLines)
+        if (other) other->GetObject().SetActive(false);
 }
 
 void PredictionManager::ShowHintLine() {

@@ -24,6 +24,7 @@ public:
     static constexpr float ShortestEndPiece = 0.15f;  // a last drawn piece this short or shorter is dropped
     static constexpr float MarkerOffset = 0.2f;
     static constexpr float HintLength = 6.0f;
+    static constexpr float PlanLineAlpha = 0.4f;  // the shots that are not next, against the next one
 
     // Designer fields.
     engine::Ref<render::LineRenderer> line;
@@ -46,8 +47,15 @@ public:
     // The same path along a hinted direction, drawn on the hint line (twice the aim line's
     // length, so the hint shows where the shot goes) and shown; the aim line is left alone.
     void DrawHint(engine::Vec2 direction, engine::Object* bulletPos);
+    // Every shot of a stored solution: the current one on the hint line with a ring at its end,
+    // the others fainter on lines of their own below it. It stays until HideHint or ResetHint.
+    void DrawHintPlan(const std::vector<engine::Vec2>& directions, size_t current, engine::Object* bulletPos);
+    void HideHint();
+    // The faint lines of the other shots (hint line's children), in the solution's order.
+    const std::vector<engine::Ref<render::LineRenderer>>& PlanLines() const { return _planLines; }
     void ActiveLine();
     void ResetLine();
+    // The aim line and its marker; a hint on show stays.
     void HideLine();
     // Both lines empty, aim line shown, hint line hidden: every level load starts so.
     void ResetHint();
@@ -64,6 +72,12 @@ protected:
     }
 
 private:
+    render::LineRenderer* PlanLine(size_t index);
+    void PlaceHintMarker(const std::vector<engine::Vec3>& drawn);
+
+    std::vector<engine::Ref<render::LineRenderer>> _planLines;
+    engine::Ref<engine::Object> _hintMarker;
+
     // The unclipped path from `from` along d, with its first direction; keeps the last ray in `hit`.
     std::vector<engine::Vec3> ComputePath(engine::Vec2 d, engine::Vec3 from);
 };

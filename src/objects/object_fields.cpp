@@ -133,6 +133,7 @@ void TrapSwitch::Fields(engine::FieldList<TrapSwitch>& f) {
 
 void TrapTruckle::Fields(engine::FieldList<TrapTruckle>& f) {
     f.Add("_skeletonAnim", &TrapTruckle::_skeletonAnim).Add("pauseAnimTime", &TrapTruckle::pauseAnimTime);
+    f.Add("drives", &TrapTruckle::drives);
 }
 
 }  // namespace game

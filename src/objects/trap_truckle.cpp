@@ -23,6 +23,7 @@ void TrapTruckle::OnWinOrLose() {
 
 void TrapTruckle::Freeze() {
     if (_skeletonAnim) _skeletonAnim->timeScale = 0;
+    if (drives) drives->SetEnabled(false);
 }
 
 }  // namespace game

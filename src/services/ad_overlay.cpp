@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/game_pause.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
@@ -148,6 +149,9 @@ void AdOverlay::PresentFullScreen(const services::AdShowing& ad, std::function<v
     if (_network) _network->text = ad.network + " - " + ad.unitId;
     ShowCountdown();
     _fullScreen->SetActive(true);
+    // On a phone the ad covers a paused app: here too the level must not go on behind it.
+    engine::GamePause::Of(GetScene()).Hold(PauseReason);
+    engine::Log::Info("ADS: the game pauses under the ad");
 }
 
 void AdOverlay::ShowCountdown() {
@@ -186,6 +190,8 @@ void AdOverlay::Finish(bool watchedToEnd) {
     auto done = std::move(_done);
     _done = nullptr;
     if (_fullScreen) _fullScreen->SetActive(false);
+    engine::GamePause::Of(GetScene()).Release(PauseReason);
+    engine::Log::Info("ADS: the game goes on after the ad");
     done(watchedToEnd);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The simulated networks' ads on screen, in the game's style: a full-screen card with a countdown
 // and a close button (CloseAdButton), and the banner strip at the bottom. It sits on its own
-// canvas above the game's UI and swallows every press while an ad is up. The countdown runs on
-// real time; an ad counts as watched only when it ran out before the player closed it.
+// canvas above the game's UI and swallows every press while an ad is up. The game is paused while
+// a full-screen ad is up. The countdown runs on real time; an ad counts as watched only when it ran
+// out before the player closed it.
 
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@ class AdOverlay : public engine::Component, public services::AdPresenter {
 public:
     static constexpr const char* CloseButtonName = "CloseAdButton";
     static constexpr float BannerHeight = 150;  // in the canvas's units
+    static constexpr const char* PauseReason = "ad";
 
     void PresentFullScreen(const services::AdShowing& ad, std::function<void(bool)> done) override;
     bool Presenting() const override { return static_cast<bool>(_done); }

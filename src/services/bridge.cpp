@@ -40,14 +40,19 @@ void Bridge::Update() {
     QueueAnalyticsLogEvent.Drain();
 }
 
-void Bridge::ShowReward(std::function<void()> e) {
+void Bridge::ShowReward(std::function<void()> e, std::function<void(const std::string&)> unavailable) {
     engine::Log::Info("ShowReward");
     auto reward = std::make_shared<RewardEvent>();
     // The listener only queues: `e` runs in this bridge's drain, never inside an ad's callback.
     reward->AddListener([self = engine::Ref<Bridge>(this), e] {
         if (Bridge* b = self.Get()) b->ExecuteOnMainThread.Enqueue(e);
     });
-    if (ShowAds* ads = ShowAds::Instance()) ads->ShowRewardedAd(reward);
+    ShowAds* ads = ShowAds::Instance();
+    if (!ads) {
+        if (unavailable) unavailable("no ad service");
+        return;
+    }
+    ads->ShowRewardedAd(reward, std::move(unavailable));
 }
 
 void Bridge::ShowInterstitial(InterstitialPosition showAtPosition) {

@@ -22,8 +22,9 @@ public:
     // "07" for 7, "10" for 10, "123" for 123.
     static std::string LevelTag(int lv);
 
-    // `e` runs on the main thread once the player has earned the reward, else never.
-    void ShowReward(std::function<void()> e);
+    // `e` runs on the main thread once the player has earned the reward, else never. When no
+    // video can be shown at all, `unavailable` runs instead, on the main thread, with the reason.
+    void ShowReward(std::function<void()> e, std::function<void(const std::string&)> unavailable = {});
     void ShowInterstitial(InterstitialPosition showAtPosition);
     void ShowInterstitial();
     void ShowBanner();

@@ -6,6 +6,7 @@
 #include "platform/services/analytics.h"
 #include "platform/services/backup_ad_network.h"
 #include "platform/services/service_pump.h"
+#include "platform/services/service_time.h"
 #include "platform/services/thread_log.h"
 #include "services/global_variable.h"
 #include "services/show_ads_backup.h"
@@ -96,7 +97,19 @@ void ShowAds::Start() {
 
 void ShowAds::OnAppStateChanged(services::AppState state) {
     engine::Log::Info(std::string("App State is ") + services::ToString(state));
-    if (state == services::AppState::Foreground) MakePoster().Execute([](ShowAds& s) { s.ShowAppOpenAd(); });
+    if (state == services::AppState::Background) {
+        _backgroundSince = services::ServiceTime::Now();
+        return;
+    }
+    if (state != services::AppState::Foreground || !_backgroundSince) return;
+    const double away = services::ServiceTime::Now() - *_backgroundSince;
+    _backgroundSince.reset();
+    // A glance at another window is no return to the game: only a real absence earns the ad.
+    if (away < AppOpenMinAwaySeconds) {
+        engine::Log::Info("App open ad skipped: away " + std::to_string(static_cast<int>(away)) + " s");
+        return;
+    }
+    MakePoster().Execute([](ShowAds& s) { s.ShowAppOpenAd(); });
 }
 
 void ShowAds::Update() {
@@ -223,7 +236,9 @@ void ShowAds::TryShowInterstitial() {
     }
 }
 
-void ShowAds::ShowRewardedAd(std::shared_ptr<RewardEvent> completeEvent) {
+void ShowAds::ShowRewardedAd(std::shared_ptr<RewardEvent> completeEvent,
+                             std::function<void(const std::string&)> unavailable) {
+    onRewardUnavailable = std::move(unavailable);
     if (rewardedAd && rewardedAd->CanShowAd()) {
         lastTimeShowAd = Now();
         onRewardEarnedEvent = std::move(completeEvent);
@@ -234,12 +249,22 @@ void ShowAds::ShowRewardedAd(std::shared_ptr<RewardEvent> completeEvent) {
         BackupAdsShowRewardedAd();
     } else {
         engine::Log::Error("Rewarded ad is not ready yet.");
+        RewardUnavailable("Rewarded ad is not ready yet.");
     }
 }
 
 void ShowAds::DeliverReward() {
     lastTimeShowAd = Now();
+    onRewardUnavailable = nullptr;
     if (onRewardEarnedEvent) onRewardEarnedEvent->Invoke();
+}
+
+void ShowAds::RewardUnavailable(const std::string& reason) {
+    onRewardEarnedEvent.reset();
+    if (auto tell = std::move(onRewardUnavailable)) {
+        onRewardUnavailable = nullptr;
+        tell(reason);
+    }
 }
 
 void ShowAds::ShowBannerAd() {

@@ -2,7 +2,8 @@
 // Owns every advertisement: keeps one banner, interstitial, rewarded and app-open ad of the
 // primary network loaded, shows interstitials at most once per minimum interval on the game clock,
 // falls back to the second network, retries failed interstitial loads with a growing delay, shows
-// an app-open ad on return to the foreground, and reports paid impressions and interstitial views.
+// an app-open ad on a return to the foreground after at least 30 s away, and reports paid impressions and interstitial
+// views.
 //
 // The networks answer on their own threads. Their handlers only log and queue: every change of
 // state happens on the main thread, in this component's drain of ExecuteOnMainThread.
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/field_list_fwd.h"
@@ -31,7 +33,9 @@ public:
 
     void ShowInterstitialAd();
     void ShowInterstitialAdGamePlay();
-    void ShowRewardedAd(std::shared_ptr<RewardEvent> completeEvent);
+    // `unavailable` runs on the main thread, with the reason, when no network can show a video.
+    void ShowRewardedAd(std::shared_ptr<RewardEvent> completeEvent,
+                        std::function<void(const std::string&)> unavailable = {});
     void ShowBannerAd();
     void HideBannerAd();
     void OpenAdInspector();
@@ -52,12 +56,14 @@ public:
     bool isUseBackupAdNetwork = true;
     std::shared_ptr<services::FullScreenAd> appOpenAd;
     const std::chrono::hours APPOPEN_TIMEOUT{4};
+    static constexpr double AppOpenMinAwaySeconds = 30;  // on the services' clock
     LocalTime appOpenExpireTime{};
     std::shared_ptr<services::BannerView> bannerView;
     std::shared_ptr<services::FullScreenAd> interstitialAd;
     float timeReloadInterstitial = 0;
     std::shared_ptr<services::FullScreenAd> rewardedAd;
     std::shared_ptr<RewardEvent> onRewardEarnedEvent;
+    std::function<void(const std::string&)> onRewardUnavailable;
     std::string backupAdsGameId, backupAdsInterstitialAdUnitId, backupAdsRewardedAdUnitId;
 
     // The device's local wall clock, for the app-open ad's expiry; tests set another.
@@ -91,6 +97,7 @@ private:
     void TryShowInterstitial();
     void ReportRevenue(const char* prefix, const services::AdValue& value, const services::ResponseInfo& info) const;
     void DeliverReward();
+    void RewardUnavailable(const std::string& reason);
     static std::function<void(const services::AdValue&)> PaidHandler(Poster post,
                                                                      std::weak_ptr<services::FullScreenAd> weak,
                                                                      const char* prefix);
@@ -105,6 +112,7 @@ private:
     static inline ShowAds* mInstance = nullptr;
     std::shared_ptr<BackupListener> _backupListener;
     int _appStateSubscription = 0;
+    std::optional<double> _backgroundSince;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ void ShowAds::BackupListener::OnShowClick(const std::string&) {}
 void ShowAds::BackupListener::OnShowFailure(const std::string& unitId, services::BackupShowError error,
                                             const std::string& message) {
     ThreadLog::Error("Error showing Ad Unit " + unitId + ": " + services::ToString(error) + " - " + message);
+    if (unitId == _rewardedUnit) _post([message](ShowAds& s) { s.RewardUnavailable(message); });
 }
 
 void ShowAds::BackupListener::OnShowComplete(const std::string& unitId, services::ShowCompletionState state) {

@@ -71,7 +71,10 @@ void ShowAds::RegisterRewardedHandlers(const std::shared_ptr<services::FullScree
         post([](ShowAds& s) { s.lastTimeShowAd = s.Now(); });
         post.Execute([](ShowAds& s) { s.LoadRewardedAd(); });
     };
-    e.failedToShow = [post](const services::AdError&) { post.Execute([](ShowAds& s) { s.LoadRewardedAd(); }); };
+    e.failedToShow = [post](const services::AdError& error) {
+        post([message = error.message](ShowAds& s) { s.RewardUnavailable(message); });
+        post.Execute([](ShowAds& s) { s.LoadRewardedAd(); });
+    };
     e.paid = PaidHandler(post, ad, "Track Rewarded Ad Revenue: ");
     ad->SetEvents(std::move(e));
 }

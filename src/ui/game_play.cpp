@@ -3,6 +3,8 @@
 #include "audio/sound_manager.h"
 #include "core/game_controller.h"
 #include "core/prediction_manager.h"
+#include "core/utility.h"
+#include "platform/engine/log.h"
 #include "save/section_settings.h"
 #include "services/bridge.h"
 #include "ui/base_button.h"
@@ -47,8 +49,11 @@ void GamePlay::OnClose() {
 }
 
 void GamePlay::OnClickReplayLevel() {
-    if (!Bridge::instance) return;
-    Bridge::instance->ShowReward([] {
+    // Once the level is won or lost the pop-up has moved on: a reload would load another level.
+    if (!InPlay() || !LevelRunning()) return;
+    const LevelTicket ticket = LevelTicket::OfCurrent();
+    AskReward("replay", [ticket] {
+        if (!ticket.StillRunning()) return RewardDropped("replay", ticket);
         UIController::UnderFade([] {
             if (GameController::instance) GameController::instance->ReloadLevel();
         });
@@ -74,8 +79,11 @@ void GamePlay::OnClickSelectLevel() {
 }
 
 void GamePlay::OnClickWatchHintVideo() {
-    if (!InPlay() || !LevelRunning() || !Bridge::instance) return;
-    Bridge::instance->ShowReward([] {
+    // A level with no stored solution has no hint to sell.
+    if (!InPlay() || !LevelRunning() || !GameController::instance->HasStoredHint()) return;
+    const LevelTicket ticket = LevelTicket::OfCurrent();
+    AskReward("hint", [ticket] {
+        if (!ticket.StillRunning()) return RewardDropped("hint", ticket);
         GameController* gc = GameController::instance;
         UIController* ui = UIController::instance;
         if (ui && ui->hintObj) ui->hintObj->SetActive(false);
@@ -87,10 +95,13 @@ void GamePlay::OnClickWatchHintVideo() {
 
 void GamePlay::OnClickSkipLevel() {
     GameController* gc = GameController::instance;
-    if (!gc || gc->currentState != GameController::State::Play || !LevelRunning() || !Bridge::instance) return;
+    if (!gc || gc->currentState != GameController::State::Play || !LevelRunning()) return;
     const bool checkoutSelect = gc->currentLevelID == SectionSettings::TotalLevel;
-    Bridge::instance->ShowReward([checkoutSelect] {
-        if (!GameController::instance) return;
+    const LevelTicket ticket = LevelTicket::OfCurrent();
+    AskReward("skip", [checkoutSelect, ticket] {
+        // A win in the frames after the video has already moved progress on: skipping it again
+        // would pass a level never played.
+        if (!ticket.StillRunning()) return RewardDropped("skip", ticket);
         GameController::instance->NextLevelData();
         UIController::UnderFade([checkoutSelect] {
             if (!checkoutSelect) {
@@ -100,6 +111,41 @@ void GamePlay::OnClickSkipLevel() {
             }
         });
     });
+}
+
+void GamePlay::ShowHintPlan(const std::string& text) {
+    if (!hintPlanText) return;
+    hintPlanText->text = text;
+    hintPlanText->GetObject().SetActive(!text.empty());
+}
+
+void GamePlay::AskReward(const char* what, std::function<void()> reward) {
+    if (!Bridge::instance) return ShowNoVideo(std::string(what) + ": no ad service in this scene");
+    engine::Ref<GamePlay> self = this;
+    const std::string name = what;
+    Bridge::instance->ShowReward(std::move(reward), [self, name](const std::string& reason) {
+        if (self) self->ShowNoVideo(name + ": " + reason);
+    });
+}
+
+void GamePlay::RewardDropped(const char* what, const LevelTicket& ticket) {
+    engine::Log::Info(std::string("REWARD: ") + what + " not granted: level " + Bridge::LevelTag(ticket.LevelId()) +
+                      " is no longer being played");
+}
+
+void GamePlay::ShowNoVideo(const std::string& reason) {
+    engine::Log::Info("ADS: no video right now (" + reason + ")");
+    if (!noVideoText) return;
+    noVideoText->text = NoVideoMessage;
+    noVideoText->GetObject().SetActive(true);
+    if (_noVideoRoutine) StopRoutine(_noVideoRoutine);
+    engine::Ref<engine::Object> message = &noVideoText->GetObject();
+    _noVideoRoutine = Utility::Delay(
+        this,
+        [message] {
+            if (message) message->SetActive(false);
+        },
+        NoVideoSeconds);
 }
 
 }  // namespace game

@@ -74,12 +74,20 @@ engine::Routine ImageCapturing::Capture(PixelRect boundary) {
             _busy = false;
             co_return;
         }
-        // The screens' own canvas is not in the picture; it is put back whatever happens next.
-        float alpha = hiddenWhileCapturing ? hiddenWhileCapturing->alpha : 1;
-        if (hiddenWhileCapturing) hiddenWhileCapturing->alpha = 0;
+        // The screens and the ads are not in the picture, and the card is only there: all is put
+        // back before anything else draws.
+        std::vector<float> alphas;
+        for (auto& group : hiddenWhileCapturing) {
+            alphas.push_back(group ? group->alpha : 1);
+            if (group) group->alpha = 0;
+        }
+        const bool cardWasShown = shownWhileCapturing && shownWhileCapturing->ActiveSelf();
+        if (shownWhileCapturing) shownWhileCapturing->SetActive(true);
         render::SceneRenderer drawer;
         drawer.Draw(GetScene(), *target);
-        if (hiddenWhileCapturing) hiddenWhileCapturing->alpha = alpha;
+        if (shownWhileCapturing) shownWhileCapturing->SetActive(cardWasShown);
+        for (size_t i = 0; i < hiddenWhileCapturing.size(); ++i)
+            if (hiddenWhileCapturing[i]) hiddenWhileCapturing[i]->alpha = alphas[i];
         SDL_Rect area{static_cast<int>(boundary.x), static_cast<int>(boundary.y), w, h};
         image = target->CaptureRgba(area);
     }

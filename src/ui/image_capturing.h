@@ -1,10 +1,11 @@
 #pragma once
-// Captures the level as won for sharing: draws the scene (without the screens' canvas, with the
-// capture canvas's artwork) into an off-screen picture of the screen's size, encodes it as PNG
-// away from the main thread, writes "shared img.png" into the cache folder and hands it to the
+// Captures the level as won for sharing: draws the scene (without the screens' and the ads'
+// canvases, with the capture canvas's card, which shows only in the picture) into an off-screen picture of the screen's
+// size, encodes it as PNG away from the main thread, writes "shared img.png" into the cache folder and hands it to the
 // share panel. A failed write is an error line, and what the capture changed is put back.
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/engine/field_list_fwd.h"
 #include "platform/engine/object.h"
@@ -20,7 +21,8 @@ public:
     static constexpr const char* Text = "Orsolan would be proud of you!";
     static constexpr const char* Title = "Drommeldash";
 
-    engine::Ref<gui::CanvasGroup> hiddenWhileCapturing;  // the screens' canvas
+    std::vector<engine::Ref<gui::CanvasGroup>> hiddenWhileCapturing;  // the screens' and the ads' canvases
+    engine::Ref<engine::Object> shownWhileCapturing;                  // the card of the picture
 
     static void Fields(engine::FieldList<ImageCapturing>& f);
 

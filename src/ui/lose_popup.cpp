@@ -3,12 +3,18 @@
 #include "audio/sound_manager.h"
 #include "core/game_controller.h"
 #include "core/utility.h"
+#include "platform/engine/log.h"
 #include "platform/tween/tween_system.h"
 #include "save/section_settings.h"
 #include "services/bridge.h"
+#include "ui/level_ticket.h"
 #include "ui/ui_controller.h"
 
 namespace game {
+void LosePopup::Awake() {
+    if (levelPlay) _levelPlayPosition = levelPlay->GetTransform().LocalPosition();
+}
+
 void LosePopup::OnOpen() {
     if (levelPlay) v = levelPlay->GetTransform().LocalScale();
     GetObject().SetActive(true);
@@ -39,7 +45,7 @@ void LosePopup::OnClose() {
         if (b) b->GetTransform().SetLocalScale({0, 0, 0});
     if (levelPlay) {
         levelPlay->GetTransform().SetLocalScale(v);
-        levelPlay->GetTransform().SetLocalPosition({0, 0, 0});
+        levelPlay->GetTransform().SetLocalPosition(_levelPlayPosition);
     }
     if (UIController::instance && UIController::instance->captureCanvasObj)
         UIController::instance->captureCanvasObj->SetActive(false);
@@ -62,8 +68,15 @@ void LosePopup::OnClickSkipLevel() {
     if (!GameController::instance || !Bridge::instance) return;
     checkoutSelect = GameController::instance->currentLevelID == SectionSettings::TotalLevel;
     engine::Ref<LosePopup> self = this;
-    Bridge::instance->ShowReward([self] {
+    const LevelTicket ticket = LevelTicket::OfCurrent();
+    Bridge::instance->ShowReward([self, ticket] {
         if (!self || !GameController::instance) return;
+        // The pop-up restarts its level by itself: a skip granted after that would skip the new try.
+        if (!ticket.SameLevel() || !self->GetObject().ActiveSelf()) {
+            engine::Log::Info("REWARD: skip not granted: level " + Bridge::LevelTag(ticket.LevelId()) +
+                              " is no longer being played");
+            return;
+        }
         GameController::instance->NextLevelData();
         UIController::UnderFade([self] {
             GameController* gc = GameController::instance;

@@ -38,8 +38,12 @@ public:
     void OnClickRePlay();
     void OnClickBackToMainMenu();
 
+protected:
+    void Awake() override;
+
 private:
     std::mt19937 _random{20240612u};
+    engine::Vec3 _levelPlayPosition;  // as the scene places the reaction
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/utility.h"
 #include "platform/tween/tween_system.h"
+#include "platform/ui/button.h"
 #include "services/bridge.h"
 #include "ui/base_button.h"
 #include "ui/rate_controller.h"
@@ -18,6 +19,15 @@ void RatePopup::Awake() {
 
 void RatePopup::OnOpen() {
     GetObject().SetActive(true);
+    // It opens while the player may be reaching for the win pop-up's Next: its first second is deaf.
+    SetAwake(false);
+    engine::Ref<RatePopup> self = this;
+    Utility::Delay(
+        this,
+        [self] {
+            if (self) self->SetAwake(true);
+        },
+        InertSeconds);
     auto& tweens = tween::TweenSystem::Of(GetScene());
     if (container) tweens.ScaleTo(*container, {1, 1, 1}, 0.5f).SetEase(tween::Ease::OutBack);
     engine::Ref<engine::Object> close = btnX;
@@ -28,6 +38,11 @@ void RatePopup::OnOpen() {
         },
         1.0f);
     if (UIController::instance) UIController::instance->FadeInPanel();
+}
+
+void RatePopup::SetAwake(bool awake) {
+    for (engine::Object* o : {btnX.Get(), rateButton.Get()})
+        if (auto* button = o ? o->GetComponent<gui::Button>() : nullptr) button->interactable = awake;
 }
 
 void RatePopup::OnClose() {

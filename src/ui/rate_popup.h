@@ -1,6 +1,7 @@
 #pragma once
 // The prompt asking for a store rating: grows in over the win pop-up with the dimming panel
-// behind it; its close button shows once it has settled.
+// behind it; its close button shows once it has settled. It ignores presses for its first second,
+// and none of its buttons lies over the win pop-up's.
 
 #include "platform/engine/field_list_fwd.h"
 #include "platform/engine/object.h"
@@ -13,6 +14,8 @@ public:
     engine::Ref<engine::Object> btnX;  // the close ("Later") button
     engine::Ref<engine::Object> rateButton;
 
+    static constexpr float InertSeconds = 1.0f;
+
     static void Fields(engine::FieldList<RatePopup>& f);
 
     void OnOpen();
@@ -21,6 +24,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void SetAwake(bool awake);
 };
 
 }  // namespace game

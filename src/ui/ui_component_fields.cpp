@@ -26,11 +26,13 @@ void BaseButton::Fields(engine::FieldList<BaseButton>& f) {
 void GamePlay::Fields(engine::FieldList<GamePlay>& f) {
     f.Add("levelName", &GamePlay::levelName).Add("replayButton", &GamePlay::replayButton);
     f.Add("backButton", &GamePlay::backButton).Add("hintButton", &GamePlay::hintButton);
-    f.Add("skipButton", &GamePlay::skipButton);
+    f.Add("skipButton", &GamePlay::skipButton).Add("noVideoText", &GamePlay::noVideoText);
+    f.Add("hintPlanText", &GamePlay::hintPlanText);
 }
 
 void ImageCapturing::Fields(engine::FieldList<ImageCapturing>& f) {
     f.Add("hiddenWhileCapturing", &ImageCapturing::hiddenWhileCapturing);
+    f.Add("shownWhileCapturing", &ImageCapturing::shownWhileCapturing);
 }
 
 void LevelCellView::Fields(engine::FieldList<LevelCellView>& f) {

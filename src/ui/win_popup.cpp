@@ -22,6 +22,7 @@ void Interstitial(InterstitialPosition at) {
 }  // namespace
 
 void WinPopup::Awake() {
+    if (levelPlay) _levelPlayPosition = levelPlay->GetTransform().LocalPosition();
     if (buttonNext)
         BaseButton::Wire(
             &buttonNext->GetObject(), [this] { OnClickNextLevel(); }, "the win pop-up");
@@ -104,7 +105,7 @@ void WinPopup::OnClose() {
         }
     if (levelPlay) {
         levelPlay->GetTransform().SetLocalScale(v);
-        levelPlay->GetTransform().SetLocalPosition({0, 0, 0});
+        levelPlay->GetTransform().SetLocalPosition(_levelPlayPosition);
     }
     for (auto& t : tittleTextObjs)
         if (t) t->SetActive(false);
@@ -167,8 +168,6 @@ void WinPopup::OnClickBackToMainMenu() {
 }
 
 void WinPopup::OnClickButtonShare() {
-    UIController* ui = UIController::instance;
-    if (ui && ui->captureCanvasObj) ui->captureCanvasObj->SetActive(true);
     Utility::Delay(
         this,
         [] {

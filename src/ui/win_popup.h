@@ -54,6 +54,7 @@ private:
     void LeaveForLevel(std::function<bool(GameController&, UIController*)> open);
 
     bool _leaving = false;
+    engine::Vec3 _levelPlayPosition;  // where the scene places the star, for every later opening
     std::mt19937 _random{20240611u};
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -94,6 +95,11 @@ protected:
 
     void Frame() { scene->Tick(FrameTime); }
     void Advance(float seconds) { scene->RunFor(seconds, FrameTime); }
+    // Frames for `seconds` of real time: the player's clock, which goes on while the game is
+    // paused under a full-screen ad (game time does not).
+    void AdvanceRealTime(float seconds) {
+        scene->RunFrames(static_cast<int>(std::lround(seconds / FrameTime)), FrameTime);
+    }
     // Frames until `done` holds (true) or `seconds` have passed (false).
     template <class F>
     bool RunUntil(F done, float seconds) {

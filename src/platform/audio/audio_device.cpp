@@ -100,6 +100,12 @@ void AudioDevice::Advance(const void* owner, float dt) {
     });
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    if (_mixer) _mixer->SetPaused(paused);
+}
+
 int AudioDevice::PlayingCount(const void* owner) const {
     return static_cast<int>(
         std::count_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.owner == owner; }));

@@ -45,6 +45,9 @@ public:
 
     // Moves the owner's voices on by dt seconds and retires those that ended.
     void Advance(const void* owner, float dt);
+    // Holds every sound where it is (the game is paused), or lets them go on.
+    void SetPaused(bool paused);
+    bool Paused() const { return _paused; }
 
     const std::vector<Voice>& Voices() const { return _voices; }
     int PlayingCount(const void* owner) const;
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<MixerBackend> _mixer;
     int _nextId = 1;
     long long _started = 0;
+    bool _paused = false;
 };
 
 }  // namespace audio

@@ -1,6 +1,7 @@
 #pragma once
 // Moves a scene's voices on with the scene's unscaled frame time, so sounds end on the clock the
-// scene runs on (an exact frame count in headless runs) and pausing the game does not cut them.
+// scene runs on (an exact frame count in headless runs). While the game is paused (engine::GamePause)
+// they stand still where they are and go on from there, the music too.
 
 #include "platform/engine/scene.h"
 #include "platform/engine/system.h"
@@ -18,6 +19,7 @@ public:
 
 private:
     engine::Scene& _scene;
+    bool _paused = false;
 };
 
 }  // namespace audio

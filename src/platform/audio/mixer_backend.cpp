@@ -74,4 +74,14 @@ bool MixerBackend::Playing(int channel) const {
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+void MixerBackend::SetPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 }  // namespace audio

@@ -22,7 +22,8 @@ public:
     int Start(const AudioClip& clip, float volume, bool loop);
     void Stop(int channel);
     void SetVolume(int channel, float volume);
-    bool Playing(int channel) const;
+    bool Playing(int channel) const;  // a paused channel counts as playing
+    void SetPaused(bool paused);      // every channel and the music
 
 private:
     MixerBackend() = default;

@@ -1,6 +1,7 @@
 #pragma once
-// The app moving to the foreground or the background, as the window reports it (focus gained or
-// lost). The local services listen here; called on the main thread.
+// The app moving to the foreground or the background, as the window reports it: minimised or
+// hidden, and restored or shown again (a change of focus is neither). The local services listen
+// here; called on the main thread.
 
 #include <functional>
 

@@ -131,13 +131,14 @@ TEST_F(GameControllerTest, LoadLevelClampsTheNumberAndBuildsAFreshInstance) {
     }
 }
 
+// Level 80 has no stored solution yet: nothing to sell, so no hint button either.
 TEST_F(GameControllerTest, FirstTwoLevelsHideTheHintButtonAndOpenTheTutorial) {
     struct Case {
         int level;
         bool hintButton, tutorial;
         int hintsShown;
     };
-    const Case cases[] = {{1, false, true, 1}, {2, false, true, 1}, {3, true, false, 0}, {80, true, false, 0}};
+    const Case cases[] = {{1, false, true, 1}, {2, false, true, 1}, {3, true, false, 0}, {80, false, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Prefs::Use(store::PrefsStore::OpenInMemory());

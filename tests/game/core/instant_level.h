@@ -22,6 +22,7 @@ public:
         if (callback) callback();
     }
     void ShowHint() override { ++hints; }
+    bool HasHint() const override { return true; }
 
     void MarkWon() { _isWin = true; }
     void MarkLost() { _isLose = true; }

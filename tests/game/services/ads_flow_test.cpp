@@ -21,7 +21,7 @@ int Count(const std::vector<std::string>& v, const std::string& s) {
 
 TEST_F(AdsFlowTest, StartUpInitialisesBothNetworksAndLoadsEveryFormatInOrder) {
     Launch();
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     ExpectInOrder({"Initialization complete.", "Adapter: LocalAds is initialized.",
                    "Adapter: LocalMediation is initialized.", "Requesting App Open ad.", "Requesting Banner ad.",
                    "Requesting Interstitial ad.", "Loading the rewarded ad."});
@@ -42,19 +42,19 @@ TEST_F(AdsFlowTest, StartUpInitialisesBothNetworksAndLoadsEveryFormatInOrder) {
 
 TEST_F(AdsFlowTest, AnInterstitialShowsAtMostOncePerIntervalOnTheGameClock) {
     Launch();
-    Advance(10.0f);
+    AdvanceRealTime(10.0f);
     Bridge_().ShowInterstitial(InterstitialPosition::LoadLevel);
-    Advance(0.1f);
+    AdvanceRealTime(0.1f);
     EXPECT_GE(IndexOf("ShowInterstitial: LoadLevel"), 0);
     EXPECT_FALSE(Overlay().Presenting()) << "10 s after the start, inside the 30 s interval";
 
-    Advance(21.0f);  // 31 s after the start
+    AdvanceRealTime(21.0f);  // 31 s after the start
     Bridge_().ShowInterstitial(InterstitialPosition::BackButtonClick);
-    Advance(0.1f);
+    AdvanceRealTime(0.1f);
     ASSERT_TRUE(Overlay().Presenting());
     EXPECT_TRUE(scene->FindObject("CloseAdButton"));
     Shot("interstitial_overlay");
-    Advance(5.5f);  // the countdown runs out
+    AdvanceRealTime(5.5f);  // the countdown runs out
     EXPECT_FALSE(Overlay().Presenting());
     EXPECT_EQ(Count(analytics->events, "Interstitial_Watched"), 1);
     EXPECT_GE(IndexOf("Interstitial_Watched"), 0);
@@ -64,13 +64,13 @@ TEST_F(AdsFlowTest, AnInterstitialShowsAtMostOncePerIntervalOnTheGameClock) {
 
     // The close restarted the interval: two asks from other places within it show nothing.
     Bridge_().ShowInterstitial(InterstitialPosition::NextButtonClick);
-    Advance(20.0f);
+    AdvanceRealTime(20.0f);
     Bridge_().ShowInterstitial(InterstitialPosition::ShowWinPopup);
-    Advance(0.1f);
+    AdvanceRealTime(0.1f);
     EXPECT_FALSE(Overlay().Presenting());
-    Advance(10.0f);
+    AdvanceRealTime(10.0f);
     Bridge_().ShowInterstitial();
-    Advance(0.1f);
+    AdvanceRealTime(0.1f);
     EXPECT_TRUE(Overlay().Presenting()) << "past the interval again";
 }
 
@@ -78,13 +78,13 @@ TEST_F(AdsFlowTest, WinsAskForInterstitialsOnlyAboveLevelThree) {
     Launch();
     std::vector<int> asked;
     for (int level = 2; level <= 5; ++level) {
-        Advance(35.0f);
+        AdvanceRealTime(35.0f);
         Gc().LoadLevel(level);
-        Advance(0.1f);
+        AdvanceRealTime(0.1f);
         InstantLevel::Into(Gc());
         size_t before = TimesOf("ShowInterstitial: ShowWinPopup").size();
         Gc().DoWin();
-        Advance(0.1f);
+        AdvanceRealTime(0.1f);
         if (TimesOf("ShowInterstitial: ShowWinPopup").size() > before) asked.push_back(level);
         if (Overlay().Presenting()) Overlay().Close();
     }
@@ -97,22 +97,22 @@ TEST_F(AdsFlowTest, WithThePrimaryNetworkFillingNothingTheSecondServes) {
                     &settings.primary.rewarded})
         f->fill = 0;
     Launch();
-    Advance(31.0f);
+    AdvanceRealTime(31.0f);
     EXPECT_GE(IndexOf("Interstitial ad failed to load with error: No fill."), 0);
     EXPECT_GE(IndexOf("Rewarded ad failed to load with error: No fill."), 0);
     Bridge_().ShowInterstitial(InterstitialPosition::ShowLose);
-    Advance(0.1f);
+    AdvanceRealTime(0.1f);
     ASSERT_TRUE(Overlay().Presenting());
     EXPECT_GE(IndexOf("Showing backup interstitial ad: Interstitial_Android"), 0);
-    Advance(5.5f);
+    AdvanceRealTime(5.5f);
     EXPECT_EQ(Count(analytics->events, "Interstitial_Watched"), 1) << "the second network's view counts too";
     EXPECT_EQ(TimesOf("Ad Loaded: Interstitial_Android").size(), 2u) << "the unit reloads after it was shown";
 
     int rewards = 0;
     Bridge_().ShowReward([&] { ++rewards; });
-    Advance(0.1f);
+    AdvanceRealTime(0.1f);
     ASSERT_TRUE(Overlay().Presenting());
-    Advance(9.0f);
+    AdvanceRealTime(9.0f);
     EXPECT_EQ(rewards, 1);
     EXPECT_GE(IndexOf("Backup rewarded ad completed: Rewarded_Android"), 0);
 }
@@ -120,17 +120,17 @@ TEST_F(AdsFlowTest, WithThePrimaryNetworkFillingNothingTheSecondServes) {
 TEST_F(AdsFlowTest, ASkippedSecondNetworkRewardedAdGrantsNothingButReloadsAndRestartsTheInterval) {
     settings.primary.rewarded.fill = 0;
     Launch();
-    Advance(31.0f);
+    AdvanceRealTime(31.0f);
     int rewards = 0;
     Bridge_().ShowReward([&] { ++rewards; });
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     ASSERT_TRUE(Overlay().Presenting());
     Tap(*scene->FindObject("CloseAdButton"));
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(TimesOf("Ad Loaded: Rewarded_Android").size(), 2u) << "reloaded";
     Bridge_().ShowInterstitial(InterstitialPosition::BackButtonClick);
-    Advance(0.1f);
+    AdvanceRealTime(0.1f);
     EXPECT_FALSE(Overlay().Presenting()) << "the interval restarted when the ad ended";
 }
 
@@ -139,7 +139,7 @@ TEST_F(AdsFlowTest, WithTheInspectorOnTheTestDeviceIsRegisteredAndTheInspectorOp
     withInspector.showAdInspector = true;
     PrimaryAdSettings::Use(withInspector);
     Launch();
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     PrimaryAdSettings::Reload();
     EXPECT_EQ(primaryNetwork->Configuration().testDeviceIds,
               (std::vector<std::string>{"SIMULATOR", withInspector.testDeviceId}));
@@ -150,7 +150,7 @@ TEST_F(AdsFlowTest, WithTheInspectorOnTheTestDeviceIsRegisteredAndTheInspectorOp
 TEST_F(AdsFlowTest, AFailedInterstitialLoadIsRetriedWithTheGrowingDelay) {
     settings.primary.interstitial.failFirst = 4;
     Launch();
-    Advance(60.0f);
+    AdvanceRealTime(60.0f);
     std::vector<double> asks = TimesOf("Requesting Interstitial ad.");
     ASSERT_EQ(asks.size(), 5u);
     const double latency = settings.primary.loadSeconds;
@@ -166,29 +166,29 @@ TEST_F(AdsFlowTest, AFailedInterstitialLoadIsRetriedWithTheGrowingDelay) {
 
 TEST_F(AdsFlowTest, ARewardComesOnlyWhenTheAdRunsToItsEnd) {
     Launch();
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     int rewards = 0;
     Bridge_().ShowReward([&] { ++rewards; });
     EXPECT_GE(IndexOf("ShowReward"), 0);
-    Advance(4.0f);
+    AdvanceRealTime(4.0f);
     EXPECT_TRUE(Overlay().Presenting());
     EXPECT_EQ(rewards, 0) << "not while it plays";
     Shot("rewarded_overlay");
-    Advance(4.5f);
+    AdvanceRealTime(4.5f);
     EXPECT_FALSE(Overlay().Presenting());
     EXPECT_EQ(rewards, 1);
     EXPECT_GE(IndexOf("Track Rewarded Ad Revenue: 0.0044999998062849045 - LocalAds"), 0);
 
     // Closed early with its button: no reward, no callback, and the format reloads.
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     ASSERT_EQ(TimesOf("Rewarded ad loaded.").size(), 2u);
     Bridge_().ShowReward([&] { ++rewards; });
-    Advance(2.0f);
+    AdvanceRealTime(2.0f);
     engine::Object* close = scene->FindObject("CloseAdButton");
     ASSERT_TRUE(close);
     Tap(*close);
     EXPECT_FALSE(Overlay().Presenting());
-    Advance(10.0f);
+    AdvanceRealTime(10.0f);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(TimesOf("Loading the rewarded ad.").size(), 3u);
 }
@@ -196,33 +196,47 @@ TEST_F(AdsFlowTest, ARewardComesOnlyWhenTheAdRunsToItsEnd) {
 TEST_F(AdsFlowTest, NoRewardedAdAndNoFallbackMeansAnErrorLineAndNoCallback) {
     settings.primary.rewarded.fill = 0;
     Launch();
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     Ads().isUseBackupAdNetwork = false;
     bool called = false;
     Bridge_().ShowReward([&] { called = true; });
-    Advance(10.0f);
+    AdvanceRealTime(10.0f);
     EXPECT_FALSE(called);
     EXPECT_GE(IndexOf("Rewarded ad is not ready yet."), 0);
     EXPECT_EQ(TimesOf("Loading the rewarded ad.").size(), 1u) << "no retry";
 }
 
-TEST_F(AdsFlowTest, ComingBackToTheWindowShowsTheAppOpenAdUntilItExpires) {
+// A desktop's window goes to the background when minimised or hidden, and a short absence (a
+// glance at another window) is no return to the app.
+TEST_F(AdsFlowTest, AReturnAfterThirtySecondsAwayShowsTheAppOpenAdUntilItExpires) {
     Launch();
-    Advance(1.0f);
-    services::AppFocus::Report(services::AppState::Background);
+    AdvanceRealTime(1.0f);
+    auto awayFor = [&](float seconds) {
+        services::AppFocus::Report(services::AppState::Background);
+        AdvanceRealTime(seconds);
+        services::AppFocus::Report(services::AppState::Foreground);
+        AdvanceRealTime(0.2f);
+    };
+    for (int i = 0; i < 10; ++i) awayFor(2.0f);
+    awayFor(29.0f);
+    EXPECT_FALSE(Overlay().Presenting());
+    EXPECT_EQ(TimesOf("App State is Foreground").size(), 11u);
+    EXPECT_EQ(TimesOf("App open ad skipped: away 29 s").size(), 1u);
+    // A return with no absence before it (the first focus a window gets) is none either.
     services::AppFocus::Report(services::AppState::Foreground);
-    Advance(0.2f);
-    ExpectInOrder({"App State is Background", "App State is Foreground"});
+    AdvanceRealTime(0.2f);
+    EXPECT_FALSE(Overlay().Presenting());
+
+    awayFor(31.0f);
     ASSERT_TRUE(Overlay().Presenting());
-    Advance(4.0f);
+    AdvanceRealTime(4.0f);
     EXPECT_FALSE(Overlay().Presenting());
     EXPECT_EQ(TimesOf("Requesting App Open ad.").size(), 2u) << "reloaded after the close";
 
     // Five hours after it loaded, the one held is too old.
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     Ads().localNow = [] { return std::chrono::system_clock::now() + std::chrono::hours(5); };
-    services::AppFocus::Report(services::AppState::Foreground);
-    Advance(0.2f);
+    awayFor(31.0f);
     EXPECT_FALSE(Overlay().Presenting());
     EXPECT_GE(IndexOf("AppOpen ad is not ready yet."), 0);
 }

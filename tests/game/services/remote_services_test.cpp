@@ -24,7 +24,7 @@ TEST_F(RemoteServicesTest, AdDurationSetsTheIntervalOnlyWhenItIsAWholeNumber) {
         timeline.clear();
         WriteConfig(std::string(R"({"adduration": ")") + c.value + R"(", "ad_inhouse": "", "other": "x"})");
         Launch();
-        Advance(1.0f);
+        AdvanceRealTime(1.0f);
         ExpectInOrder(
             {"Fetching data...", "Fetch completed successfully!", std::string("key: adduration: ") + c.value});
         EXPECT_GE(IndexOf("key: other: x"), 0) << "other keys are logged";
@@ -39,9 +39,9 @@ TEST_F(RemoteServicesTest, AdDurationSetsTheIntervalOnlyWhenItIsAWholeNumber) {
 TEST_F(RemoteServicesTest, AFiveSecondIntervalLetsTheNextInterstitialShowSooner) {
     WriteConfig(R"({"adduration": "5"})");
     Launch();
-    Advance(6.0f);
+    AdvanceRealTime(6.0f);
     Bridge_().ShowInterstitial(InterstitialPosition::LoadLevel);
-    Advance(0.1f);
+    AdvanceRealTime(0.1f);
     EXPECT_TRUE(Overlay().Presenting());
 }
 
@@ -52,7 +52,7 @@ TEST_F(RemoteServicesTest, AFailedFetchAppliesNothing) {
         timeline.clear();
         WriteConfig(doc);
         Launch();
-        Advance(1.0f);
+        AdvanceRealTime(1.0f);
         ExpectInOrder({"Fetching data...", "Fetch encountered an error.", "Fetch failed for unknown reason"});
         EXPECT_LT(IndexOf("key: adduration: 5"), 0);
         EXPECT_EQ(GlobalVariable::timerad, 30);
@@ -63,7 +63,7 @@ TEST_F(RemoteServicesTest, AFailedFetchAppliesNothing) {
 TEST_F(RemoteServicesTest, OfflineAnHttpSourceFailsAtOnce) {
     services::Network::SetOffline(true);
     Launch("http://127.0.0.1:9/config.json");
-    Advance(0.5f);
+    AdvanceRealTime(0.5f);
     ExpectInOrder({"Fetching data...", "Fetch encountered an error.", "Fetch failed for unknown reason"});
     EXPECT_GE(IndexOf("SubscribeAsync encounted an error."), 0);
     EXPECT_GE(IndexOf("Error.Unavailable: No network connection."), 0);
@@ -71,7 +71,7 @@ TEST_F(RemoteServicesTest, OfflineAnHttpSourceFailsAtOnce) {
 
 TEST_F(RemoteServicesTest, MessagesFromTheInboxAreLoggedInOrderAndRemoved) {
     Launch();
-    Advance(0.5f);
+    AdvanceRealTime(0.5f);
     ExpectInOrder({"Messaging initialized.", "SubscribeAsync completed", "RequestPermissionAsync completed"});
     EXPECT_FALSE(revenue->PushToken().empty()) << "the token reaches the revenue tracker";
     for (auto& [t, l] : timeline) EXPECT_EQ(l.find(revenue->PushToken()), std::string::npos) << "never logged: " << l;
@@ -80,7 +80,7 @@ TEST_F(RemoteServicesTest, MessagesFromTheInboxAreLoggedInOrderAndRemoved) {
         << R"({"notification": {"title": "New levels", "body": "Ten more"}, "from": "/topics/game", "link": "https://example.com/n",
               "data": {"a": "1", "b": "2"}})";
     timeline.clear();
-    Advance(0.5f);
+    AdvanceRealTime(0.5f);
     ExpectInOrder({"Received a new message", "title: New levels", "body: Ten more", "from: /topics/game",
                    "link: https://example.com/n", "data:", "  a: 1", "  b: 2"});
     EXPECT_EQ(timeline.size(), 8u);
@@ -89,7 +89,7 @@ TEST_F(RemoteServicesTest, MessagesFromTheInboxAreLoggedInOrderAndRemoved) {
     std::ofstream(data / "inbox" / "2.json") << R"({"data": {}})";
     std::ofstream(data / "inbox" / "3.json") << R"({"notification": 7})";
     timeline.clear();
-    Advance(0.5f);
+    AdvanceRealTime(0.5f);
     EXPECT_EQ(timeline.size(), 2u);
     EXPECT_EQ(IndexOf("Received a new message"), 0) << "an empty message is one line";
     EXPECT_TRUE(std::filesystem::exists(data / "inbox" / "3.json.bad")) << "a bad one is kept aside";
@@ -98,7 +98,7 @@ TEST_F(RemoteServicesTest, MessagesFromTheInboxAreLoggedInOrderAndRemoved) {
 TEST_F(RemoteServicesTest, WithoutTheDependenciesMessagingStaysOffButTheConfigurationRuns) {
     settings.dependencyStatus = services::DependencyStatus::UnavailableMissing;
     Launch();
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     EXPECT_GE(IndexOf("Could not resolve all dependencies of the services: UnavailableMissing"), 0);
     EXPECT_LT(IndexOf("Messaging initialized."), 0);
     EXPECT_GE(IndexOf("Fetch completed successfully!"), 0);
@@ -117,12 +117,12 @@ TEST_F(RemoteServicesTest, AThrottledFetchLogsWhenItEndsAndAppliesNothing) {
     services::RemoteConfig::Use(
         std::make_unique<services::LocalRemoteConfig>((data / "remote_config.json").string(), 0.05, 3600));
     ServiceControl::Instance()->FetchData();
-    Advance(0.5f);
+    AdvanceRealTime(0.5f);
     EXPECT_EQ(GlobalVariable::timerad, 20);
     WriteConfig(R"({"adduration": "7"})");
     timeline.clear();
     ServiceControl::Instance()->FetchData();
-    Advance(0.5f);
+    AdvanceRealTime(0.5f);
     ExpectInOrder({"Fetching data...", "Fetch encountered an error."});
     bool throttledLine = false;
     for (auto& [t, l] : timeline) throttledLine = throttledLine || l.rfind("Fetch throttled until ", 0) == 0;

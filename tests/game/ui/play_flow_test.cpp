@@ -23,7 +23,7 @@ protected:
     // Level 1 running on the play screen, as the first launch leaves it.
     void StartInLevelOne() {
         Boot();
-        Advance(0.1f);
+        AdvanceRealTime(0.1f);
         ASSERT_TRUE(Gc().currentLevelObject);
         ASSERT_TRUE(Ui().gamePlay->GetObject().ActiveSelf());
     }
@@ -42,13 +42,13 @@ protected:
 TEST_F(PlayFlowTest, NextIsInertForASecondThenLeadsToTheNextLevel) {
     StartInLevelOne();
     WinAndWaitForThePopup();
-    Advance(0.5f);
+    AdvanceRealTime(0.5f);
     Tap("NextButton");
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     EXPECT_TRUE(Ui().winPopup->GetObject().ActiveSelf()) << "Next acts only after its first second";
     EXPECT_EQ(LevelLoads(), 1);
     Tap("NextButton");
-    Advance(0.7f);
+    AdvanceRealTime(0.7f);
     EXPECT_FALSE(Ui().winPopup->GetObject().ActiveSelf());
     ASSERT_TRUE(Gc().currentLevelObject);
     EXPECT_EQ(Gc().currentLevelObject->Name(), "Level_2");
@@ -63,7 +63,7 @@ TEST_F(PlayFlowTest, ShareWritesThePictureAtTheScreensSizeAndLogsTheSheet) {
     ImageCapturing::WaitForEncoding = true;
     StartInLevelOne();
     WinAndWaitForThePopup();
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     Tap("ShareButton");
     ASSERT_TRUE(RunUntil([&] { return log.Contains("SHARE: file"); }, 5.0f));
     const std::filesystem::path png = folder / "shared img.png";
@@ -88,7 +88,7 @@ TEST_F(PlayFlowTest, ShareWritesThePictureAtTheScreensSizeAndLogsTheSheet) {
     log.Clear();
     std::filesystem::remove(png);
     Gc().imageCapturing->TakeLevelScreenshot({0, 0, 63, 500});
-    Advance(0.5f);
+    AdvanceRealTime(0.5f);
     EXPECT_FALSE(std::filesystem::exists(png));
     EXPECT_FALSE(log.Contains("SHARE: file"));
 
@@ -97,7 +97,7 @@ TEST_F(PlayFlowTest, ShareWritesThePictureAtTheScreensSizeAndLogsTheSheet) {
     std::ofstream(folder / "blocker") << "a file where the folder should be";
     ImageCapturing::Folder() = folder / "blocker" / "inside";
     Tap("ShareButton");
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     EXPECT_FALSE(log.Contains("SHARE: file"));
     bool error = false;
     for (const auto& l : log.Lines()) error = error || l.rfind("SHARE: cannot", 0) == 0;
@@ -113,30 +113,30 @@ TEST_F(PlayFlowTest, ReplayHintAndSkipEachRunTheirRewardFlow) {
     Store().SetInt("CurrentLevelKey", 5);
     Boot();
     Tap("PlayButton");
-    Advance(1.2f);
+    AdvanceRealTime(1.2f);
     ASSERT_EQ(Gc().currentLevelID, 5);
 
     // Replay: the level reloads only once the reward has landed.
     log.Clear();
     Tap("ReplayButton");
-    Advance(0.2f);
+    AdvanceRealTime(0.2f);
     EXPECT_TRUE(log.Contains("ShowReward"));
     EXPECT_EQ(LevelLoads(), 0);
     ASSERT_TRUE(RewardLands([&] { return LevelLoads() == 1; }));
     EXPECT_EQ(Gc().currentLevelID, 5);
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
 
     // Hint: the level shows its hint, the button hides, the analytics event follows the reward.
     log.Clear();
     ASSERT_TRUE(Ui().hintObj->ActiveSelf());
     InstantLevel& level = InstantLevel::Into(Gc());
     Tap("HintButton");
-    Advance(0.5f);
+    AdvanceRealTime(0.5f);
     EXPECT_EQ(level.hints, 0) << "no hint before the reward";
     ASSERT_TRUE(RewardLands([&] { return log.Contains("Watch Hint 05"); }));
     EXPECT_EQ(level.hints, 1);
     EXPECT_FALSE(Ui().hintObj->ActiveSelf());
-    Advance(0.1f);
+    AdvanceRealTime(0.1f);
     EXPECT_TRUE(log.Contains("Done SendEventHint 05"));
 
     // Skip: the progress moves on and the next level loads.
@@ -149,13 +149,13 @@ TEST_F(PlayFlowTest, ReplayHintAndSkipEachRunTheirRewardFlow) {
 
 TEST_F(PlayFlowTest, AClosedVideoGrantsNothing) {
     StartInLevelOne();
-    Advance(1.0f);  // the networks have started and loaded their rewarded video
+    AdvanceRealTime(1.0f);  // the networks have started and loaded their rewarded video
     log.Clear();
     Tap("ReplayButton");
-    Advance(0.5f);
+    AdvanceRealTime(0.5f);
     ASSERT_TRUE(Shown("CloseAdButton"));
     Tap("CloseAdButton");
-    Advance(5.0f);
+    AdvanceRealTime(5.0f);
     EXPECT_EQ(LevelLoads(), 0);
     EXPECT_FALSE(Shown("CloseAdButton"));
 }
@@ -163,12 +163,12 @@ TEST_F(PlayFlowTest, AClosedVideoGrantsNothing) {
 TEST_F(PlayFlowTest, EscapeGoesBackAndClosesAPopupFirst) {
     StartInLevelOne();
     Ui().OnBackAction();
-    Advance(0.6f);
+    AdvanceRealTime(0.6f);
     EXPECT_TRUE(Ui().listLevel->showing) << "Esc from the play screen opens the level list";
     EXPECT_FALSE(Gc().currentLevelObject);
-    Advance(0.5f);
+    AdvanceRealTime(0.5f);
     Ui().OnBackAction();
-    Advance(1.0f);
+    AdvanceRealTime(1.0f);
     EXPECT_TRUE(Ui().menuObj->ActiveSelf()) << "and from the list the main menu";
 
     // A pop-up over a screen closes before the screen goes back.
@@ -183,12 +183,12 @@ TEST_F(PlayFlowTest, ALossShowsItsTitleAndRestartsTheLevel) {
     log.Clear();
     Gc().DoLose();
     ASSERT_TRUE(RunUntil([&] { return Ui().losePopup->GetObject().ActiveSelf(); }, 3.0f));
-    Advance(0.25f);
+    AdvanceRealTime(0.25f);
     EXPECT_GT(Ui().losePopup->container->alpha, 0.9f);
     const std::string title = Ui().losePopup->titleText->text;
     EXPECT_TRUE(title == "Oh no!" || title == "Poor fellow!" || title == "What a pity!" || title == "Oops!") << title;
     ASSERT_TRUE(RunUntil([&] { return LevelLoads() == 1; }, 2.0f));
-    Advance(0.1f);
+    AdvanceRealTime(0.1f);
     EXPECT_FALSE(Ui().losePopup->GetObject().ActiveSelf());
 }
 
@@ -202,9 +202,9 @@ TEST_F(PlayFlowTest, TheRatePromptShowsAfterLevelFiveOnce) {
     WinAndWaitForThePopup();
     ASSERT_TRUE(RunUntil([&] { return Ui().ratePopup->GetObject().ActiveSelf(); }, 0.6f));
     EXPECT_EQ(Store().GetInt("RateLevelKey", 0), 5);
-    Advance(1.5f);
+    AdvanceRealTime(1.5f);
     Tap("LaterButton");
-    Advance(0.4f);
+    AdvanceRealTime(0.4f);
     EXPECT_FALSE(Ui().ratePopup->GetObject().ActiveSelf());
     EXPECT_EQ(Store().GetInt("HasRateKey", 0), 0);
 }
