@@ -35,6 +35,7 @@ LocalRemoteConfig::LocalRemoteConfig(std::string source, double latencySeconds, 
     : _source(std::move(source)), _latency(latencySeconds), _throttle(throttleSeconds) {}
 
 LocalRemoteConfig::~LocalRemoteConfig() {
+    _cancel = true;
     _worker.Stop();
 }
 
@@ -56,6 +57,7 @@ std::string LocalRemoteConfig::Load(Values& out) const {
         options.connectTimeoutSeconds = 5;
         options.totalTimeoutSeconds = 15;
         options.maxBytes = 1u << 20;
+        options.cancel = &_cancel;
         HttpResult r = HttpGet(_source, options);
         if (!r.ok) return r.error;
         text = std::move(r.body);

@@ -3,6 +3,7 @@
 // implementation reads one JSON object of keys to string values from a file or from an http(s)
 // address (fetched on a worker thread).
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -54,6 +55,7 @@ public:
     // `source`: a file path or an http(s) address. With throttleSeconds above 0, a fetch sooner
     // than that after the last good one is refused as throttled, as a real service does.
     explicit LocalRemoteConfig(std::string source, double latencySeconds = 0.05, double throttleSeconds = 0);
+    // Cancels a fetch under way, so a silent server never holds up the exit.
     ~LocalRemoteConfig() override;
 
     void SetDefaultsAsync(const Values& defaults, TaskCallback done) override;
@@ -74,6 +76,7 @@ private:
     Values _defaults, _fetched, _active;
     bool _hasFetched = false;
     ConfigInfo _info;
+    std::atomic<bool> _cancel{false};
     TimerThread _worker;  // last: joined before the state above goes
 };
 
