@@ -49,7 +49,8 @@ public:
     static std::string VideoCachePath();  // the pattern, with {0} for the ID
     static std::string GetCachePath(const AdsInfor& adsInfor);
     static std::optional<AdsInfor> AdsInfo_Load(int index);
-    static void AdsInfor_Save(const AdsInfor& adsInfor, int index);
+    // False when the store could not keep it (the store has logged why).
+    static bool AdsInfor_Save(const AdsInfor& adsInfor, int index);
 
     engine::Ref<services::VideoPlayer> videoPlayer;
     engine::Ref<engine::Object> tv, obcrossinstall, farther;

@@ -1,12 +1,31 @@
 #include "platform/engine/scene.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/log.h"
 #include "platform/engine/routine_runner.h"
 
 namespace engine {
+namespace {
+
+// The frame loop's last resort: a hook that throws (a store that cannot be written, say) loses
+// what was left of that call, with one error line, and the frame and the game go on. Code that
+// knows what to do with its failure catches it itself, well before it gets here.
+template <class Call>
+void Guarded(const Component& c, const char* hook, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error("ENGINE: " + c.TypeName() + "." + hook + " ended by exception: " + e.what());
+    } catch (...) {
+        Log::Error("ENGINE: " + c.TypeName() + "." + hook + " ended by unknown exception");
+    }
+}
+
+}  // namespace
 
 Scene::Scene() = default;
 
@@ -129,7 +148,7 @@ void Scene::RunPendingStarts() {
             if (!c || c->_started) continue;
             if (!c->IsActiveAndEnabled()) continue;  // queued again when next enabled
             c->_started = true;
-            c->Start();
+            Guarded(*c, "Start", [c] { c->Start(); });
         }
     }
 }
@@ -146,7 +165,7 @@ void Scene::RunFixedSteps() {
         size_t count = _components.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = _components[i];
-            if (c && c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
+            if (c && c->_started && c->IsActiveAndEnabled()) Guarded(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         ForEachSystem([&](System& s) { s.FixedStep(*this, step); });
         _clock.deltaTime = frameDelta;
@@ -173,7 +192,7 @@ void Scene::Tick(float dt) {
     size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->IsActiveAndEnabled()) c->Update();
+        if (c && c->_started && c->IsActiveAndEnabled()) Guarded(*c, "Update", [c] { c->Update(); });
     }
     count = _components.size();
     for (size_t i = 0; i < count; ++i) {
@@ -184,7 +203,7 @@ void Scene::Tick(float dt) {
     count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c && c->_started && c->IsActiveAndEnabled()) Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
     }
     ForEachSystem([&](System& s) { s.LateFrame(*this); });
     count = _components.size();
