@@ -14,14 +14,19 @@ namespace {
 // The frame loop's last resort: a hook that throws (a store that cannot be written, say) loses
 // what was left of that call, with one error line, and the frame and the game go on. Code that
 // knows what to do with its failure catches it itself, well before it gets here.
+std::string HookName(const Component& c, const char* hook) {
+    std::string type = c.TypeName();
+    return (type.empty() ? std::string("a component") : type) + " of '" + c.GetObject().Name() + "' in " + hook;
+}
+
 template <class Call>
 void Guarded(const Component& c, const char* hook, Call&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error("ENGINE: " + c.TypeName() + "." + hook + " ended by exception: " + e.what());
+        Log::Error("ENGINE: " + HookName(c, hook) + " ended by exception: " + e.what());
     } catch (...) {
-        Log::Error("ENGINE: " + c.TypeName() + "." + hook + " ended by unknown exception");
+        Log::Error("ENGINE: " + HookName(c, hook) + " ended by unknown exception");
     }
 }
 

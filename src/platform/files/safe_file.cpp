@@ -147,7 +147,10 @@ SafeFolder SafeFolder::Sub(std::string_view name, bool create, std::string& erro
     }
     int fd = ::openat(_dir.Fd(), n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        error = errno == ELOOP ? "not a folder but a link; refused" : Reason();
+        // O_DIRECTORY with O_NOFOLLOW answers a link with ENOTDIR or ELOOP, as the kernel likes.
+        struct stat st {};
+        bool link = (errno == ELOOP || errno == ENOTDIR) && KindAt(_dir.Fd(), n, st) == 1 && S_ISLNK(st.st_mode);
+        error = link ? "not a folder but a link; refused" : Reason();
         return {};
     }
     return SafeFolder(FileHandle(fd), _path / n);
@@ -198,7 +201,7 @@ FileHandle SafeFolder::OpenForWrite(std::string_view name, std::string& error) c
 }
 
 FileHandle SafeFolder::OpenForAppend(std::string_view name, std::string& error) const {
-    return OpenRegular(name, O_WRONLY | O_APPEND | O_CREAT, error);
+    return OpenRegular(name, O_RDWR | O_APPEND | O_CREAT, error);
 }
 
 FileHandle SafeFolder::OpenForRead(std::string_view name, std::string& error) const {

@@ -63,7 +63,7 @@ public:
     FileHandle CreateNew(std::string_view name, std::string& error) const;
     // A regular file emptied for writing, created when missing.
     FileHandle OpenForWrite(std::string_view name, std::string& error) const;
-    // A regular file opened for appending, created when missing.
+    // A regular file opened for appending (and reading, to see how it ends), created when missing.
     FileHandle OpenForAppend(std::string_view name, std::string& error) const;
     // A regular file opened for reading; a link, FIFO or device is refused without blocking.
     FileHandle OpenForRead(std::string_view name, std::string& error) const;
