@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/services/task_result.h"
@@ -67,6 +68,7 @@ public:
 
 private:
     std::string Load(Values& out) const;  // the error, or empty
+    void Fetch(std::chrono::system_clock::time_point asked, const TaskCallback& done);
 
     const std::string _source;
     const double _latency;
@@ -77,7 +79,8 @@ private:
     bool _hasFetched = false;
     ConfigInfo _info;
     std::atomic<bool> _cancel{false};
-    TimerThread _worker;  // last: joined before the state above goes
+    std::vector<std::thread> _webFetches;  // one per fetch from a web source; joined at the end
+    TimerThread _worker;                   // last: joined before the state above goes
 };
 
 }  // namespace services
