@@ -31,7 +31,8 @@ void QVcrossinstall::Awake() {
 void QVcrossinstall::OnDestroy() {
     if (instance == this) instance = nullptr;
     StopAllRoutines();
-    _downloads.clear();  // stops the transfers and joins their threads
+    for (auto& download : _downloads) download->Cancel();
+    _downloads.clear();  // withdraws the waiting downloads and waits for the running ones to stop
 }
 
 void QVcrossinstall::Start() {

@@ -30,6 +30,10 @@ public:
     FileDownload(const FileDownload&) = delete;
     FileDownload& operator=(const FileDownload&) = delete;
 
+    // Asks the download to stop (or never to start) without waiting: an owner of many calls it on
+    // all of them before it lets them go, so that none starts while the others are waited for.
+    void Cancel() { _state->cancel = true; }
+
     bool Done() const { return _state->done.load(std::memory_order_acquire); }
     // Valid once Done(): empty on success, else why it failed.
     const std::string& Error() const { return _state->error; }
