@@ -1,6 +1,7 @@
 #include "platform/services/download_pool.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace services {
 
@@ -10,25 +11,22 @@ DownloadPool& DownloadPool::Get() {
 }
 
 DownloadPool::~DownloadPool() {
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
-        _queue.clear();
-    }
-    _wake.notify_all();
-    for (auto& t : _threads) t.join();
+    std::unique_lock lock(_mutex);
+    _stopping = true;
+    _queue.clear();
+    _ended.wait(lock, [this] { return _live == 0; });
 }
 
 void DownloadPool::Submit(Job job) {
     if (!job) return;
-    {
-        std::lock_guard lock(_mutex);
-        if (_stopping) return;
-        _queue.push_back(std::move(job));
-        // Workers start as jobs first come, up to Workers, and then stay.
-        if (static_cast<int>(_threads.size()) < Workers) _threads.emplace_back([this] { Run(); });
+    std::lock_guard lock(_mutex);
+    if (_stopping) return;
+    _queue.push_back(std::move(job));
+    // A busy worker takes the next job itself once it is done with its own.
+    if (_live < Workers) {
+        _most = std::max(_most, ++_live);
+        std::thread([this] { Run(); }).detach();
     }
-    _wake.notify_one();
 }
 
 bool DownloadPool::Withdraw(const Job& job) {
@@ -39,16 +37,14 @@ bool DownloadPool::Withdraw(const Job& job) {
     return true;
 }
 
-int DownloadPool::Threads() const {
+int DownloadPool::MostThreads() const {
     std::lock_guard lock(_mutex);
-    return static_cast<int>(_threads.size());
+    return _most;
 }
 
 void DownloadPool::Run() {
     std::unique_lock lock(_mutex);
-    for (;;) {
-        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
-        if (_stopping) return;
+    while (!_queue.empty()) {
         Job job = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
@@ -56,6 +52,9 @@ void DownloadPool::Run() {
         job.reset();
         lock.lock();
     }
+    // Nothing of the pool is touched after this: the destructor may go on the moment it is seen.
+    --_live;
+    _ended.notify_all();
 }
 
 }  // namespace services

@@ -49,7 +49,7 @@ TEST(ServicesDownloads, ALongListOfEndlessBodiesGoesAFewAtATimeAndEachStreamsToI
     EXPECT_EQ(server.Requests("/endless.mp4"), 12);
     // The server may still be counting a connection the client has just closed as the next opens.
     EXPECT_LE(server.MostAtOnce(), DownloadPool::Workers + 1) << "one connection per worker at most";
-    EXPECT_LE(DownloadPool::Get().Threads(), DownloadPool::Workers);
+    EXPECT_LE(DownloadPool::Get().MostThreads(), DownloadPool::Workers);
     EXPECT_TRUE(fs::is_empty(dir.Path())) << "no clip and no .part file is left of a failed download";
 
     // The body is on disk as it comes, long before the answer ends; going away stops it at once.
