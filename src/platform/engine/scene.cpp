@@ -127,8 +127,17 @@ void Scene::ForEachSystem(const std::function<void(System&)>& call) {
     // A system may add another while it runs (a contact report that starts the first tween of the
     // scene): walk a copy, and skip any removed meanwhile.
     std::vector<System*> systems = _systems;
-    for (System* s : systems)
-        if (std::find(_systems.begin(), _systems.end(), s) != _systems.end()) call(*s);
+    for (System* s : systems) {
+        if (std::find(_systems.begin(), _systems.end(), s) == _systems.end()) continue;
+        // The same last resort as for the hooks: a callback a system runs (a tween's end) may throw.
+        try {
+            call(*s);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("ENGINE: a system's frame step ended by exception: ") + e.what());
+        } catch (...) {
+            Log::Error("ENGINE: a system's frame step ended by unknown exception");
+        }
+    }
 }
 
 void Scene::RegisterComponent(Component* c) {

@@ -8,6 +8,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/system.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,25 @@ TEST(FrameGuard, AHookThatThrowsIsOneErrorLineAndTheFrameGoesOn) {
     EXPECT_EQ(updates, 2) << "the component after the broken one still runs";
     EXPECT_EQ(log.Count("ENGINE: a component of 'Broken' in Start ended by exception: no start"), 1);
     EXPECT_EQ(log.Count("ENGINE: a component of 'Broken' in Update ended by exception: disk full"), 2);
+}
+
+class ThrowingSystem : public System {
+public:
+    void LateFrame(Scene&) override { throw std::runtime_error("tween end"); }
+};
+
+TEST(FrameGuard, ASystemThatThrowsIsOneErrorLineAndTheFrameGoesOn) {
+    LogCapture log;
+    Scene scene;
+    ThrowingSystem system;
+    scene.AddSystem(&system);
+    scene.CreateObject("Fine")->AddComponent<Counter>();
+    updates = 0;
+    scene.Tick(1 / 60.0f);
+    scene.Tick(1 / 60.0f);
+    scene.RemoveSystem(&system);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(log.Count("ENGINE: a system's frame step ended by exception: tween end"), 2);
 }
 
 TEST(FrameGuard, ControlCharactersReachTheSinkEscaped) {
