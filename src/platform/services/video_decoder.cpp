@@ -45,7 +45,9 @@ int OpenClip(AVFormatContext** format, const std::filesystem::path& file) {
     av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2", 0);
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "enable_drefs", "0", 0);
-    int rc = avformat_open_input(format, file.c_str(), av_find_input_format("mp4"), &options);
+    // Named with its protocol, so a folder name with a ":" in it cannot pass for another protocol.
+    const std::string url = "file:" + file.string();
+    int rc = avformat_open_input(format, url.c_str(), av_find_input_format("mp4"), &options);
     av_dict_free(&options);
     return rc;
 }

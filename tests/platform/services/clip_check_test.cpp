@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -19,6 +20,13 @@ TEST(ServicesClips, OnlyAnMp4PassesTheCheckOrPlays) {
     const std::string real = (outside / "real.mp4").string();
     ASSERT_FALSE(testkit::EncodeTestClip(real, {200, 40, 40}).empty()) << "libavcodec made no clip";
     EXPECT_EQ(CheckPlayableVideo(real), "");
+    // A data folder given as a relative name with a ":" in it is still a folder, not a protocol.
+    std::filesystem::create_directories(data / "http:x");
+    std::filesystem::copy_file(real, data / "http:x" / "cache1.mp4");
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(data.Path());
+    EXPECT_EQ(CheckPlayableVideo("http:x/cache1.mp4"), "");
+    std::filesystem::current_path(here);
 
     const std::string playlists[] = {
         "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:1.0,\n" + real +
