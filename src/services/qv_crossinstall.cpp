@@ -134,14 +134,22 @@ engine::Routine QVcrossinstall::DownloadVideo(AdsInfor adsInfor, int index) {
     options.connectTimeoutSeconds = 10;
     options.totalTimeoutSeconds = 120;
     options.maxBytes = MaxClipBytes;
-    // A file that does not play (an error page, a damaged clip) is not kept as the game's clip.
-    _downloads.push_back(std::make_unique<services::FileDownload>(adsInfor.videoUrl, GetCachePath(adsInfor), options,
-                                                                  &services::CheckPlayableVideo));
-    services::FileDownload* download = _downloads.back().get();
+    // Positions with the same ID share the one cache file, so they share its one download: two
+    // writing the same file at once could put its name on the other's half-written bytes.
+    const std::filesystem::path cache = GetCachePath(adsInfor);
+    std::shared_ptr<services::FileDownload> download;
+    for (auto& d : _downloads)
+        if (d->Target() == cache) download = d;
+    if (!download) {
+        // A file that does not play (an error page, a damaged clip) is not kept as the game's clip.
+        download =
+            std::make_shared<services::FileDownload>(adsInfor.videoUrl, cache, options, &services::CheckPlayableVideo);
+        _downloads.push_back(download);
+    }
     engine::Log::Info("Downloading!" + adsInfor.videoUrl);
     co_await engine::WaitUntil([download] { return download->Done(); });
     std::string error = download->Error();
-    std::erase_if(_downloads, [download](const auto& d) { return d.get() == download; });
+    std::erase(_downloads, download);
     if (!error.empty()) {
         engine::Log::Error("download error" + error);
         co_return;

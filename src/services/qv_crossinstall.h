@@ -78,7 +78,7 @@ private:
     void BuildPanel();
     void SetPanelOrder(int order);
 
-    std::vector<std::unique_ptr<services::FileDownload>> _downloads;
+    std::vector<std::shared_ptr<services::FileDownload>> _downloads;  // also held by their routines
     std::mt19937 _random{std::random_device{}()};
     int _panelOrder = PanelOrder;
     uint64_t _revealToken = 0;  // a newer show or a hide cancels a pending reveal

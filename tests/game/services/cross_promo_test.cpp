@@ -100,6 +100,18 @@ TEST_F(CrossPromoTest, GoodClipsAreCachedUnderTheirIdsAndBrokenOnesAreNot) {
     EXPECT_EQ(server.Requests("/missing.mp4"), 2);
 }
 
+TEST_F(CrossPromoTest, PositionsWithTheSameIdShareOneDownloadOfTheirOneFile) {
+    std::string list = "1-" + server.Url("/clip1.mp4") + "-https://store.example/one-Game One;1-" +
+                       server.Url("/clip2.mp4") + "-https://store.example/again-Game One Again";
+    server.Serve("/twice.json", {200, R"({"ad_inhouse": ")" + list + R"("})"});
+    Launch(server.Url("/twice.json"));
+    ASSERT_TRUE(WaitForDownloads(2));
+    EXPECT_EQ(server.Requests("/clip1.mp4") + server.Requests("/clip2.mp4"), 1);
+    EXPECT_EQ(testkit::ReadBytes(data / "cache1.mp4"), clips[1]);
+    EXPECT_NE(Prefs::Get().GetString("adsInfor0", ""), "");
+    EXPECT_NE(Prefs::Get().GetString("adsInfor1", ""), "");
+}
+
 TEST_F(CrossPromoTest, TheMainMenuPanelPlaysACachedClipAndATapOpensItsStorePage) {
     Launch(server.Url("/config.json"));
     ASSERT_TRUE(WaitForDownloads(6));
