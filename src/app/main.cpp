@@ -56,7 +56,7 @@ void DumpPrefs() {
 int main(int argc, char** argv) {
     auto parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "drommeldash: %s\n%s", parsed.error.c_str(), app::Usage());
+        std::fprintf(stderr, "drommeldash: %s\n%s", engine::EscapeControls(parsed.error).c_str(), app::Usage());
         return 2;
     }
     const app::Options& opt = parsed.options;
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     if (!opt.script.empty()) {
         script = app::LoadPointerScript(opt.script);
         if (!script.error.empty()) {
-            std::fprintf(stderr, "drommeldash: SCRIPT: %s\n", script.error.c_str());
+            std::fprintf(stderr, "drommeldash: SCRIPT: %s\n", engine::EscapeControls(script.error).c_str());
             return 2;
         }
     }
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     game::PrepareAssets(app::AssetsFolder());
     if (!opt.templatePath.empty()) {
         if (std::string error = app::CheckTemplate(opt.templatePath); !error.empty()) {
-            std::fprintf(stderr, "drommeldash: TEMPLATE: %s\n", error.c_str());
+            std::fprintf(stderr, "drommeldash: TEMPLATE: %s\n", engine::EscapeControls(error).c_str());
             return 2;
         }
     }

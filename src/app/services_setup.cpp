@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/engine/log.h"
+#include "platform/files/safe_file.h"
 #include "platform/services/ad_network_settings.h"
 #include "platform/services/analytics.h"
 #include "platform/services/curl/curl_transport.h"
@@ -37,9 +38,10 @@ void SetUpServices(const Options& options, const std::filesystem::path& dataFold
     services::RevenueTracker::Use(std::make_unique<services::JsonLinesRevenueTracker>(dataFolder / "revenue.jsonl"));
 
     std::filesystem::path inbox = dataFolder / "inbox";
-    std::error_code ec;
-    std::filesystem::create_directories(inbox, ec);
-    if (ec) engine::Log::Error("PUSH: cannot make the inbox folder: " + ec.message());
+    std::string error;
+    files::SafeFolder data = files::SafeFolder::Open(dataFolder, true, error);
+    if (!data.IsOpen() || !data.Sub("inbox", true, error).IsOpen())
+        engine::Log::Error("PUSH: cannot make the inbox folder: " + error);
     services::LocalPushMessaging::Settings push;
     push.dependencyStatus = ads.dependencyStatus;
     push.latencySeconds = ads.servicesLatencySeconds;

@@ -36,6 +36,11 @@ std::vector<AdsInfor> ParseCrossList(const std::string& text) {
     std::vector<std::string> records = Split(text, ';');
     for (size_t i = 0; i < records.size(); ++i) {
         if (records[i].empty()) continue;
+        if (list.size() == MaxCrossRecords) {
+            engine::Log::Error("CROSS: \"ad_inhouse\" holds more than " + std::to_string(MaxCrossRecords) +
+                               " records; those from record " + std::to_string(i) + " on are left out");
+            break;
+        }
         std::vector<std::string> f = Split(records[i], '-');
         std::string where = "CROSS: \"ad_inhouse\" record " + std::to_string(i) + " skipped: ";
         int32_t id = 0;

@@ -27,9 +27,14 @@ struct AdsInfor {
     }
 };
 
+// The most records read from one list: each may cost a download, and a list of thousands (which
+// fits in the remote configuration's size cap) would be thousands of them.
+constexpr size_t MaxCrossRecords = 64;
+
 // The valid records in order. A record with fewer than four fields, an ID that is not a decimal
 // 32-bit integer, or a clip or store address that is not http(s) is skipped with a "CROSS:" error
 // line naming its position; an empty record (the one after a trailing ";") is skipped silently.
+// Records past the first MaxCrossRecords are left out, with one line.
 std::vector<AdsInfor> ParseCrossList(const std::string& text);
 
 }  // namespace game

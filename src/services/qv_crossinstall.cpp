@@ -2,6 +2,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/files/safe_file.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/render/video_image.h"
 #include "platform/services/folders.h"
@@ -30,7 +31,8 @@ void QVcrossinstall::Awake() {
 void QVcrossinstall::OnDestroy() {
     if (instance == this) instance = nullptr;
     StopAllRoutines();
-    _downloads.clear();  // stops the transfers and joins their threads
+    for (auto& download : _downloads) download->Cancel();
+    _downloads.clear();  // withdraws the waiting downloads and waits for the running ones to stop
 }
 
 void QVcrossinstall::Start() {
@@ -76,9 +78,14 @@ std::optional<AdsInfor> QVcrossinstall::AdsInfo_Load(int index) {
     return record;
 }
 
-void QVcrossinstall::AdsInfor_Save(const AdsInfor& adsInfor, int index) {
+bool QVcrossinstall::AdsInfor_Save(const AdsInfor& adsInfor, int index) {
     // Each set is committed at once, so the record is on disk when this returns.
-    Prefs::Get().SetString(CROSS_INFO + std::to_string(index), store::JsonRecord::Write(adsInfor));
+    try {
+        Prefs::Get().SetString(CROSS_INFO + std::to_string(index), store::JsonRecord::Write(adsInfor));
+        return true;
+    } catch (const store::StoreError&) {
+        return false;  // the store has said why; the position keeps its earlier record
+    }
 }
 
 // The list and the downloads.
@@ -94,9 +101,15 @@ void QVcrossinstall::Parse(const std::string& item) {
     if (item.empty()) return;
     // A new list replaces the one of an earlier call rather than adding to it.
     listCrossInfo = ParseCrossList(item);
-    if (!listCrossInfo.empty()) Prefs::Get().SetInt(CROSS_TOTAL, static_cast<int>(listCrossInfo.size()));
-    if (services::Folders::Data().empty()) {
-        engine::Log::Error("CROSS: no data folder; promotion clips are not downloaded");
+    try {
+        if (!listCrossInfo.empty()) Prefs::Get().SetInt(CROSS_TOTAL, static_cast<int>(listCrossInfo.size()));
+    } catch (const store::StoreError&) {
+        // The store has said why; the clips are still fetched, and the next launch stores the count.
+    }
+    std::string error;
+    files::SafeFolder folder = files::SafeFolder::Open(services::Folders::Data(), false, error);
+    if (!folder.IsOpen()) {
+        engine::Log::Error("CROSS: no data folder (" + error + "); promotion clips are not downloaded");
         return;
     }
     std::error_code ec;
@@ -105,7 +118,11 @@ void QVcrossinstall::Parse(const std::string& item) {
         std::optional<AdsInfor> stored = AdsInfo_Load(static_cast<int>(i));
         std::string cache = GetCachePath(fresh);
         if (!stored || stored->ID != fresh.ID || !std::filesystem::exists(cache, ec)) {
-            std::filesystem::remove(cache, ec);
+            const std::string name = std::filesystem::path(cache).filename().string();
+            if (!folder.Remove(name, error)) {
+                engine::Log::Error("CROSS: " + name + ": " + error + "; its clip is not downloaded");
+                continue;
+            }
             StartRoutine(DownloadVideo(fresh, static_cast<int>(i)));
         }
     }
@@ -117,21 +134,28 @@ engine::Routine QVcrossinstall::DownloadVideo(AdsInfor adsInfor, int index) {
     options.connectTimeoutSeconds = 10;
     options.totalTimeoutSeconds = 120;
     options.maxBytes = MaxClipBytes;
-    // A file that does not play (an error page, a damaged clip) is not kept as the game's clip.
-    _downloads.push_back(std::make_unique<services::FileDownload>(adsInfor.videoUrl, GetCachePath(adsInfor), options,
-                                                                  &services::CheckPlayableVideo));
-    services::FileDownload* download = _downloads.back().get();
+    // Positions with the same ID share the one cache file, so they share its one download: two
+    // writing the same file at once could put its name on the other's half-written bytes.
+    const std::filesystem::path cache = GetCachePath(adsInfor);
+    std::shared_ptr<services::FileDownload> download;
+    for (auto& d : _downloads)
+        if (d->Target() == cache) download = d;
+    if (!download) {
+        // A file that does not play (an error page, a damaged clip) is not kept as the game's clip.
+        download =
+            std::make_shared<services::FileDownload>(adsInfor.videoUrl, cache, options, &services::CheckPlayableVideo);
+        _downloads.push_back(download);
+    }
     engine::Log::Info("Downloading!" + adsInfor.videoUrl);
     co_await engine::WaitUntil([download] { return download->Done(); });
     std::string error = download->Error();
-    std::erase_if(_downloads, [download](const auto& d) { return d.get() == download; });
+    std::erase(_downloads, download);
     if (!error.empty()) {
         engine::Log::Error("download error" + error);
         co_return;
     }
     // The clip is complete on disk (renamed from its temporary name) before its record is stored.
-    AdsInfor_Save(adsInfor, index);
-    engine::Log::Info("File Saved!");
+    if (AdsInfor_Save(adsInfor, index)) engine::Log::Info("File Saved!");
 }
 
 // Showing and hiding.

@@ -49,7 +49,8 @@ public:
     static std::string VideoCachePath();  // the pattern, with {0} for the ID
     static std::string GetCachePath(const AdsInfor& adsInfor);
     static std::optional<AdsInfor> AdsInfo_Load(int index);
-    static void AdsInfor_Save(const AdsInfor& adsInfor, int index);
+    // False when the store could not keep it (the store has logged why).
+    static bool AdsInfor_Save(const AdsInfor& adsInfor, int index);
 
     engine::Ref<services::VideoPlayer> videoPlayer;
     engine::Ref<engine::Object> tv, obcrossinstall, farther;
@@ -77,7 +78,7 @@ private:
     void BuildPanel();
     void SetPanelOrder(int order);
 
-    std::vector<std::unique_ptr<services::FileDownload>> _downloads;
+    std::vector<std::shared_ptr<services::FileDownload>> _downloads;  // also held by their routines
     std::mt19937 _random{std::random_device{}()};
     int _panelOrder = PanelOrder;
     uint64_t _revealToken = 0;  // a newer show or a hide cancels a pending reveal

@@ -1,5 +1,5 @@
 // The TV panel of the cross-promotion, built once in code in the game's style: a small television
-// with antennas whose screen plays the clip, the game's name under it, the whole a button.
+// with antennas whose screen plays the clip (the TV is the button), and the game's name under it.
 
 #include "platform/engine/scene.h"
 #include "platform/render/shape_renderer.h"
@@ -42,13 +42,16 @@ void QVcrossinstall::BuildPanel() {
     auto* panel = root->AddComponent<CrossAdsPanel>();
     // A gentle overshoot as the TV pops in.
     panel->curveIn = tween::AnimationCurve({{0, 0, 0, 2.6f}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}});
-    root->AddComponent<gui::Button>()->size = {340, 330};
-    root->GetComponent<gui::Button>()->AddListener([p = engine::Ref<CrossAdsPanel>(panel)] {
-        if (p) p->ClickCross();
-    });
 
     engine::Object* content = Make(scene, root, "Content", {0, 0});
     engine::Object* set = Make(scene, content, "TV", {0, 0});
+    // The button is the TV itself: while no clip is revealed the TV is inactive, so the panel's
+    // empty place takes no press and hides nothing beneath it.
+    auto* button = set->AddComponent<gui::Button>();
+    button->size = {340, 330};
+    button->AddListener([p = engine::Ref<CrossAdsPanel>(panel)] {
+        if (p) p->ClickCross();
+    });
     for (float side : {-1.0f, 1.0f}) {
         auto* antenna =
             Shape(Make(scene, set, "Antenna", {side * 45, 150}), "capsule", {14, 90}, Color::Hex(0x8a93b8), Order);

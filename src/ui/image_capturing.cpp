@@ -3,12 +3,12 @@
 #include <SDL2/SDL_hints.h>
 
 #include <chrono>
-#include <fstream>
 #include <future>
 #include <string>
 
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/files/safe_file.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
@@ -24,25 +24,12 @@ namespace {
 std::string EncodeAndWrite(render::RgbaImage image, std::filesystem::path path) {
     std::vector<uint8_t> bytes = render::EncodePng(image, render::PngChannels::Rgb);
     if (bytes.empty()) return "the picture could not be encoded";
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return "cannot make " + path.parent_path().string() + ": " + ec.message();
-    // Through a temporary file and a rename: an earlier picture is replaced whole or kept.
-    std::filesystem::path part = path;
-    part += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::filesystem::remove(part, ec);
-            return "cannot write " + path.string();
-        }
-    }
-    std::filesystem::rename(part, path, ec);
-    if (ec) {
-        std::filesystem::remove(part, ec);
-        return "cannot write " + path.string();
-    }
+    // The cache folder is made if missing; the picture's own name is never a link followed.
+    std::string error;
+    files::SafeFolder folder = files::SafeFolder::Open(path.parent_path(), true, error);
+    std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!folder.IsOpen() || !folder.WriteWhole(path.filename().string(), data, error))
+        return "cannot write " + path.string() + ": " + error;
     return {};
 }
 

@@ -28,7 +28,11 @@ int RateController::RateLevel() {
     return Prefs::Get().GetInt(RateLevelKey, 0);
 }
 void RateController::SetRateLevel(int value) {
-    Prefs::Get().SetInt(RateLevelKey, value);
+    try {
+        Prefs::Get().SetInt(RateLevelKey, value);
+    } catch (const store::StoreError&) {
+        // The store has said why; the prompt may come again at the next launch.
+    }
 }
 
 void RateController::CheckRateStatus() {

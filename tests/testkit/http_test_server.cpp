@@ -88,7 +88,11 @@ void HttpTestServer::Accept() {
         if (client < 0) continue;
         // Each answer on its own thread, so a slow one does not hold up the others.
         answers.emplace_back([this, client] {
+            int now = ++_atOnce;
+            for (int most = _mostAtOnce; now > most && !_mostAtOnce.compare_exchange_weak(most, now);) {
+            }
             Answer(client);
+            --_atOnce;
             ::close(client);
         });
     }
@@ -123,11 +127,15 @@ void HttpTestServer::Answer(int client) {
     }
     for (int waited = 0; waited < route.delayMs && !_stop; waited += 10)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::string head =
-        "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
-        "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(route.body.size()) +
-        "\r\nConnection: close\r\n\r\n";
+    std::string length = route.endless ? "" : "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
+    std::string head = "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
+                       "\r\nContent-Type: application/octet-stream\r\n" + length + "Connection: close\r\n\r\n";
     if (!SendAll(client, head.data(), head.size())) return;
+    if (route.endless) {
+        while (!_stop && !route.body.empty() && SendAll(client, route.body.data(), route.body.size())) {
+        }
+        return;
+    }
     size_t bytes =
         route.cutAfter >= 0 ? std::min(route.body.size(), static_cast<size_t>(route.cutAfter)) : route.body.size();
     SendAll(client, route.body.data(), bytes);

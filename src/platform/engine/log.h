@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log: plain text lines at info, warning or error level. Lines go to standard
-// error by default; tests swap in a capturing sink to check what was written.
+// error by default; tests swap in a capturing sink to check what was written. Every line is
+// one line: control characters in it (from outside values: a remote setting, a push message, a
+// file name) reach the sink escaped, so none can forge a line or drive the terminal.
 
 #include <functional>
 #include <string>
@@ -10,6 +12,10 @@
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
+
+// `text` with each control character written out: \n, \r, \t, \xHH for the other C0 bytes and
+// DEL, \u00HH for the C1 controls (U+0080..U+009F, which some terminals obey like ESC).
+std::string EscapeControls(std::string_view text);
 
 class Log {
 public:

@@ -1,12 +1,36 @@
 #include "platform/engine/scene.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/log.h"
 #include "platform/engine/routine_runner.h"
 
 namespace engine {
+namespace {
+
+// The frame loop's last resort: a hook that throws (a store that cannot be written, say) loses
+// what was left of that call, with one error line, and the frame and the game go on. Code that
+// knows what to do with its failure catches it itself, well before it gets here.
+std::string HookName(const Component& c, const char* hook) {
+    std::string type = c.TypeName();
+    return (type.empty() ? std::string("a component") : type) + " of '" + c.GetObject().Name() + "' in " + hook;
+}
+
+template <class Call>
+void Guarded(const Component& c, const char* hook, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error("ENGINE: " + HookName(c, hook) + " ended by exception: " + e.what());
+    } catch (...) {
+        Log::Error("ENGINE: " + HookName(c, hook) + " ended by unknown exception");
+    }
+}
+
+}  // namespace
 
 Scene::Scene() = default;
 
@@ -106,8 +130,17 @@ void Scene::ForEachSystem(const std::function<void(System&)>& call) {
     // A system may add another while it runs (a contact report that starts the first tween of the
     // scene): walk a copy, and skip any removed meanwhile.
     std::vector<System*> systems = _systems;
-    for (System* s : systems)
-        if (std::find(_systems.begin(), _systems.end(), s) != _systems.end()) call(*s);
+    for (System* s : systems) {
+        if (std::find(_systems.begin(), _systems.end(), s) == _systems.end()) continue;
+        // The same last resort as for the hooks: a callback a system runs (a tween's end) may throw.
+        try {
+            call(*s);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("ENGINE: a system's frame step ended by exception: ") + e.what());
+        } catch (...) {
+            Log::Error("ENGINE: a system's frame step ended by unknown exception");
+        }
+    }
 }
 
 void Scene::RegisterComponent(Component* c) {
@@ -132,7 +165,7 @@ void Scene::RunPendingStarts() {
             if (!c || c->_started) continue;
             if (!c->IsActiveAndEnabled()) continue;  // queued again when next enabled
             c->_started = true;
-            c->Start();
+            Guarded(*c, "Start", [c] { c->Start(); });
         }
     }
 }
@@ -149,7 +182,7 @@ void Scene::RunFixedSteps() {
         size_t count = _components.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = _components[i];
-            if (c && c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
+            if (c && c->_started && c->IsActiveAndEnabled()) Guarded(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         ForEachSystem([&](System& s) { s.FixedStep(*this, step); });
         _clock.deltaTime = frameDelta;
@@ -176,7 +209,7 @@ void Scene::Tick(float dt) {
     size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->IsActiveAndEnabled()) c->Update();
+        if (c && c->_started && c->IsActiveAndEnabled()) Guarded(*c, "Update", [c] { c->Update(); });
     }
     count = _components.size();
     for (size_t i = 0; i < count; ++i) {
@@ -187,7 +220,7 @@ void Scene::Tick(float dt) {
     count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c && c->_started && c->IsActiveAndEnabled()) Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
     }
     ForEachSystem([&](System& s) { s.LateFrame(*this); });
     count = _components.size();

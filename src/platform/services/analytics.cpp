@@ -3,7 +3,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/log.h"
+#include "platform/services/thread_log.h"
 
 namespace services {
 namespace {
@@ -24,14 +24,10 @@ void Analytics::Use(std::unique_ptr<Analytics> analytics) {
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : _file(std::move(file)) {}
 
 void JsonLinesAnalytics::LogEvent(std::string_view name) {
-    std::lock_guard lock(_mutex);
-    std::ofstream out(_file, std::ios::app);
-    if (!out) {
-        engine::Log::Error("ANALYTICS: cannot append to " + _file.filename().string());
-        return;
-    }
     double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    out << nlohmann::json{{"event", name}, {"time", now}}.dump() << '\n';
+    std::string error;
+    if (!_file.Append(nlohmann::json{{"event", name}, {"time", now}}.dump(), error))
+        ThreadLog::Error("ANALYTICS: cannot append to " + _file.File().filename().string() + ": " + error);
 }
 
 }  // namespace services

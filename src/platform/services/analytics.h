@@ -4,12 +4,13 @@
 // interface.
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/services/json_lines_file.h"
 
 namespace services {
 
@@ -29,8 +30,7 @@ public:
     void LogEvent(std::string_view name) override;
 
 private:
-    std::filesystem::path _file;
-    std::mutex _mutex;
+    JsonLinesFile _file;
 };
 
 // Keeps the events in memory: the default until the program picks a file, and for tests.

@@ -1,42 +1,58 @@
 #include "platform/services/file_download.h"
 
-#include <fstream>
+#include "platform/files/safe_file.h"
 
 namespace services {
 
 FileDownload::FileDownload(std::string url, std::filesystem::path target, HttpOptions options, Check check)
-    : _target(std::move(target)), _check(std::move(check)) {
-    options.cancel = &_cancel;
-    _thread = std::thread([this, url = std::move(url), options] { Run(url, options); });
+    : _state(std::make_shared<State>()) {
+    _state->url = std::move(url);
+    _state->target = std::move(target);
+    _state->options = options;
+    _state->options.cancel = &_state->cancel;
+    _state->check = std::move(check);
+    _job = std::make_shared<std::function<void()>>([state = _state] {
+        Run(*state);
+        std::lock_guard lock(state->mutex);
+        state->done.store(true, std::memory_order_release);
+        state->ended.notify_all();
+    });
+    DownloadPool::Get().Submit(_job);
 }
 
 FileDownload::~FileDownload() {
-    _cancel = true;
-    if (_thread.joinable()) _thread.join();
+    _state->cancel = true;
+    if (DownloadPool::Get().Withdraw(_job)) return;
+    std::unique_lock lock(_state->mutex);
+    _state->ended.wait(lock, [this] { return _state->done.load(); });
 }
 
-void FileDownload::Run(std::string url, HttpOptions options) {
-    HttpResult r = HttpGet(url, options);
-    if (!r.ok) {
-        _error = r.error;
-    } else {
-        std::filesystem::path part = _target;
-        part += ".part";
-        std::error_code ec;
-        {
-            std::ofstream out(part, std::ios::binary | std::ios::trunc);
-            out.write(r.body.data(), static_cast<std::streamsize>(r.body.size()));
-            out.close();
-            if (!out) _error = "cannot write " + part.filename().string();
-        }
-        if (_error.empty() && _check) _error = _check(part);
-        if (_error.empty()) {
-            std::filesystem::rename(part, _target, ec);
-            if (ec) _error = "cannot rename to " + _target.filename().string() + ": " + ec.message();
-        }
-        if (!_error.empty()) std::filesystem::remove(part, ec);
+void FileDownload::Run(State& s) {
+    if (s.cancel) {
+        s.error = "cancelled";
+        return;
     }
-    _done.store(true, std::memory_order_release);
+    const std::string name = s.target.filename().string(), part = name + ".part";
+    std::string error;
+    files::SafeFolder folder = files::SafeFolder::Open(s.target.parent_path(), false, error);
+    // A leftover of an interrupted run goes first; the new file is our own (O_EXCL).
+    files::FileHandle out;
+    if (folder.IsOpen() && folder.Remove(part, error)) out = folder.CreateNew(part, error);
+    if (!out.IsOpen()) {
+        s.error = "cannot write " + part + ": " + error;
+        return;
+    }
+    std::string writeError;
+    HttpResult r = HttpGetTo(s.url, s.options,
+                             [&](const char* data, size_t size) { return out.WriteAll(data, size, writeError); });
+    if (!r.ok)
+        s.error = writeError.empty() ? r.error : "cannot write " + part + ": " + writeError;
+    else if (!out.Sync(error) || !out.Close(error))
+        s.error = "cannot write " + part + ": " + error;
+    out = {};
+    if (s.error.empty() && s.check) s.error = s.check(folder.Path() / part);
+    if (s.error.empty() && !folder.Rename(part, name, error)) s.error = "cannot rename to " + name + ": " + error;
+    if (!s.error.empty()) folder.Remove(part, error);
 }
 
 }  // namespace services

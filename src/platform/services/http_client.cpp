@@ -50,6 +50,16 @@ bool IsHttpUrl(std::string_view url) {
 }
 
 HttpResult HttpGet(const std::string& url, const HttpOptions& options) {
+    std::string body;
+    HttpResult r = HttpGetTo(url, options, [&body](const char* data, size_t size) {
+        body.append(data, size);
+        return true;
+    });
+    if (r.ok) r.body = std::move(body);
+    return r;
+}
+
+HttpResult HttpGetTo(const std::string& url, const HttpOptions& options, const BodySink& take) {
     HttpResult r;
     if (Network::Offline()) {
         r.error = "offline";
@@ -64,7 +74,7 @@ HttpResult HttpGet(const std::string& url, const HttpOptions& options) {
         r.error = "this program has no web access";
         return r;
     }
-    return transport(url, options);
+    return transport(url, options, take);
 }
 
 }  // namespace services

@@ -1,10 +1,8 @@
 #include "platform/services/push_messaging.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 
 #include "platform/services/http_client.h"
 #include "platform/services/thread_log.h"
@@ -152,28 +150,37 @@ void LocalPushMessaging::SchedulePoll() {
 }
 
 void LocalPushMessaging::PollInbox() {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(_inbox, ec)) return;
-    std::vector<std::filesystem::path> files;
-    for (auto it = std::filesystem::directory_iterator(_inbox, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-    std::sort(files.begin(), files.end());  // oldest name first, so numbered drops keep their order
-    for (const auto& file : files) {
-        std::string text, error;
-        PushMessage message;
-        bool read = false;
-        if (std::filesystem::file_size(file, ec) <= MaxMessageBytes && !ec) {
-            std::ifstream in(file, std::ios::binary);
-            std::stringstream s;
-            s << in.rdbuf();
-            text = s.str();
-            read = static_cast<bool>(in);
-        } else {
-            error = "larger than " + std::to_string(MaxMessageBytes) + " bytes";
+    std::string error;
+    if (!_inboxFolder.IsOpen()) {
+        // Opened once and read through its descriptor from then on: a link put in the inbox's
+        // place is refused, so nothing outside the data folder is read, renamed or deleted.
+        files::SafeFolder data = files::SafeFolder::Open(_inbox.parent_path(), false, error);
+        if (data.IsOpen()) _inboxFolder = data.Sub(_inbox.filename().string(), false, error);
+        if (!_inboxFolder.IsOpen()) {
+            if (!_inboxRefused) ThreadLog::Error("PUSH: the inbox " + _inbox.filename().string() + ": " + error);
+            _inboxRefused = true;
+            return;
         }
+    }
+    std::vector<std::string> names;
+    for (auto& entry : _inboxFolder.List(error)) {
+        if (!entry.name.ends_with(".json")) continue;
+        if (entry.regular)
+            names.push_back(entry.name);
+        else if (_notRead.insert(entry.name).second)
+            ThreadLog::Error("PUSH: " + entry.name + ": not a regular file; not read");
+    }
+    std::sort(names.begin(), names.end());  // oldest name first, so numbered drops keep their order
+    for (const auto& name : names) {
+        std::string text;
+        PushMessage message;
+        error.clear();
+        files::FileHandle in = _inboxFolder.OpenForRead(name, error);
+        bool read = in.IsOpen() && in.ReadAll(MaxMessageBytes, text, error);
+        in = {};
         if (read && ParsePushMessage(text, message, error)) {
-            std::filesystem::remove(file, ec);
+            std::string ignored;
+            _inboxFolder.Remove(name, ignored);
             std::vector<MessageHandler> handlers;
             {
                 std::lock_guard lock(_mutex);
@@ -182,12 +189,10 @@ void LocalPushMessaging::PollInbox() {
             for (auto& h : handlers) h(message);
         } else {
             // Kept beside the inbox under another name, so nothing dropped there is lost.
-            ThreadLog::Error("PUSH: " + file.filename().string() + ": " + (error.empty() ? "cannot read" : error) +
+            ThreadLog::Error("PUSH: " + name + ": " + (error.empty() ? "cannot read" : error) +
                              "; moved aside as .bad");
-            std::filesystem::path aside = file;
-            aside += ".bad";
-            std::filesystem::rename(file, aside, ec);
-            if (ec) std::filesystem::remove(file, ec);
+            std::string ignored;
+            if (!_inboxFolder.Rename(name, name + ".bad", ignored)) _inboxFolder.Remove(name, ignored);
         }
     }
 }

@@ -10,10 +10,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/files/safe_file.h"
 #include "platform/services/task_result.h"
 #include "platform/services/timer_thread.h"
 
@@ -83,7 +85,8 @@ public:
     void SubscribeAsync(const std::string& topic, TaskCallback done) override;
     void RequestPermissionAsync(TaskCallback done) override;
 
-    // Delivers what lies in the inbox now; the poller calls it on the messaging thread.
+    // Delivers what lies in the inbox now; the poller calls it on the messaging thread. The inbox
+    // and the files in it are never links: one found there is left unread, with one line.
     void PollInbox();
 
 private:
@@ -98,6 +101,10 @@ private:
     std::map<int, TokenHandler> _tokenHandlers;
     std::string _token;
     bool _tokenSent = false;
+    // Touched by PollInbox alone.
+    files::SafeFolder _inboxFolder;
+    bool _inboxRefused = false;
+    std::set<std::string> _notRead;
     TimerThread _worker;  // last: joined first
 };
 

@@ -35,7 +35,10 @@ LocalRemoteConfig::LocalRemoteConfig(std::string source, double latencySeconds, 
     : _source(std::move(source)), _latency(latencySeconds), _throttle(throttleSeconds) {}
 
 LocalRemoteConfig::~LocalRemoteConfig() {
+    _cancel = true;
     _worker.Stop();
+    // No fetch starts once the worker has stopped; the ones under way see the cancel at once.
+    for (auto& fetch : _webFetches) fetch.join();
 }
 
 void LocalRemoteConfig::SetDefaultsAsync(const Values& defaults, TaskCallback done) {
@@ -56,6 +59,7 @@ std::string LocalRemoteConfig::Load(Values& out) const {
         options.connectTimeoutSeconds = 5;
         options.totalTimeoutSeconds = 15;
         options.maxBytes = 1u << 20;
+        options.cancel = &_cancel;
         HttpResult r = HttpGet(_source, options);
         if (!r.ok) return r.error;
         text = std::move(r.body);
@@ -95,23 +99,34 @@ void LocalRemoteConfig::FetchAsync(double, TaskCallback done) {
             if (done) done(TaskResult::Fault({"remote configuration: throttled", std::nullopt}));
             return;
         }
-        Values values;
-        std::string error = Load(values);
-        {
-            std::lock_guard lock(_mutex);
-            if (error.empty()) {
-                _fetched = std::move(values);
-                _hasFetched = true;
-                _lastGoodFetch = now;
-                _info.lastFetchStatus = LastFetchStatus::Success;
-            } else {
-                _info.lastFetchStatus = LastFetchStatus::Failure;
-                _info.lastFetchFailureReason = FetchFailureReason::Error;
-            }
-        }
-        if (!done) return;
-        done(error.empty() ? TaskResult::Done() : TaskResult::Fault({"remote configuration: " + error, std::nullopt}));
+        // A web source is fetched on a thread of its own, in real time, as downloads are: the
+        // services' worker (stepped with the game's frames in a headless run) never waits on the
+        // network, and a silent server holds up neither the frames nor the exit. Offline, the
+        // answer is known at once.
+        if (IsHttpUrl(_source) && !Network::Offline())
+            _webFetches.emplace_back([this, now, done] { Fetch(now, done); });
+        else
+            Fetch(now, done);
     });
+}
+
+void LocalRemoteConfig::Fetch(std::chrono::system_clock::time_point asked, const TaskCallback& done) {
+    Values values;
+    std::string error = Load(values);
+    {
+        std::lock_guard lock(_mutex);
+        if (error.empty()) {
+            _fetched = std::move(values);
+            _hasFetched = true;
+            _lastGoodFetch = asked;
+            _info.lastFetchStatus = LastFetchStatus::Success;
+        } else {
+            _info.lastFetchStatus = LastFetchStatus::Failure;
+            _info.lastFetchFailureReason = FetchFailureReason::Error;
+        }
+    }
+    if (!done) return;
+    done(error.empty() ? TaskResult::Done() : TaskResult::Fault({"remote configuration: " + error, std::nullopt}));
 }
 
 void LocalRemoteConfig::ActivateAsync(TaskCallback done) {

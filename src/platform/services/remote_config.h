@@ -3,11 +3,13 @@
 // implementation reads one JSON object of keys to string values from a file or from an http(s)
 // address (fetched on a worker thread).
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/services/task_result.h"
@@ -54,6 +56,7 @@ public:
     // `source`: a file path or an http(s) address. With throttleSeconds above 0, a fetch sooner
     // than that after the last good one is refused as throttled, as a real service does.
     explicit LocalRemoteConfig(std::string source, double latencySeconds = 0.05, double throttleSeconds = 0);
+    // Cancels a fetch under way, so a silent server never holds up the exit.
     ~LocalRemoteConfig() override;
 
     void SetDefaultsAsync(const Values& defaults, TaskCallback done) override;
@@ -65,6 +68,7 @@ public:
 
 private:
     std::string Load(Values& out) const;  // the error, or empty
+    void Fetch(std::chrono::system_clock::time_point asked, const TaskCallback& done);
 
     const std::string _source;
     const double _latency;
@@ -74,7 +78,9 @@ private:
     Values _defaults, _fetched, _active;
     bool _hasFetched = false;
     ConfigInfo _info;
-    TimerThread _worker;  // last: joined before the state above goes
+    std::atomic<bool> _cancel{false};
+    std::vector<std::thread> _webFetches;  // one per fetch from a web source; joined at the end
+    TimerThread _worker;                   // last: joined before the state above goes
 };
 
 }  // namespace services

@@ -1,7 +1,6 @@
 #include "platform/services/revenue_tracker.h"
 
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/services/thread_log.h"
@@ -16,13 +15,9 @@ double Now() {
 JsonLinesRevenueTracker::JsonLinesRevenueTracker(std::filesystem::path file) : _file(std::move(file)) {}
 
 void JsonLinesRevenueTracker::Append(const std::string& line) {
-    std::lock_guard lock(_mutex);
-    std::ofstream out(_file, std::ios::app);
-    if (!out) {
-        ThreadLog::Error("REVENUE: cannot append to " + _file.filename().string());
-        return;
-    }
-    out << line << '\n';
+    std::string error;
+    if (!_file.Append(line, error))
+        ThreadLog::Error("REVENUE: cannot append to " + _file.File().filename().string() + ": " + error);
 }
 
 void JsonLinesRevenueTracker::TrackAdRevenue(const AdRevenue& r) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/json_lines_file.h"
+
 namespace services {
 
 struct AdRevenue {
@@ -40,7 +42,7 @@ public:
 
 private:
     void Append(const std::string& line);
-    std::filesystem::path _file;
+    JsonLinesFile _file;
     mutable std::mutex _mutex;
     std::string _pushToken;
 };

@@ -137,9 +137,12 @@ SqliteDb OpenForReading(const std::string& name, std::string& error) {
 
 PrefsConnection ConnectPrefs(const std::string& name, bool inMemory) {
     sqlite3* raw = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (inMemory ? SQLITE_OPEN_MEMORY : 0);
+    // A link in the store's place is refused, as for every file the game writes in its folder.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (inMemory ? SQLITE_OPEN_MEMORY : SQLITE_OPEN_NOFOLLOW);
     int rc = sqlite3_open_v2(inMemory ? name.c_str() : PlainName(name).c_str(), &raw, flags, nullptr);
     SqliteDb db(raw);
+    if (rc != SQLITE_OK && raw && sqlite3_extended_errcode(raw) == SQLITE_CANTOPEN_SYMLINK)
+        return Failure(OpenOutcome::Failed, "not a regular file but a link; refused");
     if (rc != SQLITE_OK) return Failure(OpenOutcome::Failed, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
     sqlite3_busy_timeout(db.get(), BusyTimeoutMs);
     // Closing a connection normally folds the write-ahead log into the file and deletes it. Until the

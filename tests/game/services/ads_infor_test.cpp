@@ -44,6 +44,19 @@ TEST(AdsInforTest, TheListSplitsPlainlyAndSkipsWhatIsNotValid) {
     EXPECT_EQ(cut[0].NameGame, "game");
 }
 
+TEST(AdsInforTest, AListOfThousandsIsReadOnlyToItsCap) {
+    // 15,000 records fit under the remote configuration's 1 MB cap; each would be a download.
+    std::string text;
+    for (int i = 0; i < 15000; ++i) text += std::to_string(i) + "-http://a/c.mp4-https://s/g-G;";
+    ASSERT_LT(text.size(), 1u << 20);
+    engine::LogCapture log;
+    std::vector<AdsInfor> list = ParseCrossList(text);
+    ASSERT_EQ(list.size(), MaxCrossRecords);
+    EXPECT_EQ(list.back().ID, static_cast<int>(MaxCrossRecords) - 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0], "CROSS: \"ad_inhouse\" holds more than 64 records; those from record 64 on are left out");
+}
+
 TEST(AdsInforTest, TheStoredRecordIsCompactJsonInFieldOrder) {
     AdsInfor a(12, "http://v/12.mp4", "https://g/12", "Twelve");
     std::string text = store::JsonRecord::Write(a);

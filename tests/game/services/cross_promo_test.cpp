@@ -14,6 +14,7 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/render/video_image.h"
 #include "platform/services/video_player.h"
+#include "platform/ui/ui_events.h"
 #include "save/prefs.h"
 #include "services/cross_ads_panel.h"
 #include "services/qv_crossinstall.h"
@@ -99,6 +100,18 @@ TEST_F(CrossPromoTest, GoodClipsAreCachedUnderTheirIdsAndBrokenOnesAreNot) {
     EXPECT_EQ(server.Requests("/missing.mp4"), 2);
 }
 
+TEST_F(CrossPromoTest, PositionsWithTheSameIdShareOneDownloadOfTheirOneFile) {
+    std::string list = "1-" + server.Url("/clip1.mp4") + "-https://store.example/one-Game One;1-" +
+                       server.Url("/clip2.mp4") + "-https://store.example/again-Game One Again";
+    server.Serve("/twice.json", {200, R"({"ad_inhouse": ")" + list + R"("})"});
+    Launch(server.Url("/twice.json"));
+    ASSERT_TRUE(WaitForDownloads(2));
+    EXPECT_EQ(server.Requests("/clip1.mp4") + server.Requests("/clip2.mp4"), 1);
+    EXPECT_EQ(testkit::ReadBytes(data / "cache1.mp4"), clips[1]);
+    EXPECT_NE(Prefs::Get().GetString("adsInfor0", ""), "");
+    EXPECT_NE(Prefs::Get().GetString("adsInfor1", ""), "");
+}
+
 TEST_F(CrossPromoTest, TheMainMenuPanelPlaysACachedClipAndATapOpensItsStorePage) {
     Launch(server.Url("/config.json"));
     ASSERT_TRUE(WaitForDownloads(6));
@@ -165,6 +178,17 @@ TEST_F(CrossPromoTest, WithNoClipOnTheDeviceThePanelStaysEmpty) {
     auto* cross = QVcrossinstall::instance;
     EXPECT_TRUE(cross->crossAdsPanel->GetObject().ActiveInHierarchy()) << "placed";
     EXPECT_FALSE(cross->tv->ActiveInHierarchy()) << "but nothing to reveal";
+
+    // The empty place takes no press: nothing is opened, and the press reaches what lies beneath.
+    auto& events = gui::UiEvents::Of(*scene);
+    auto at = events.ScreenPointOf(cross->crossAdsPanel->GetObject());
+    ASSERT_TRUE(at.has_value());
+    for (engine::Object* hit : events.RaycastAll(*at))
+        for (const engine::Object* o = hit; o; o = o->Parent())
+            EXPECT_NE(o, &cross->crossAdsPanel->GetObject()) << hit->Name() << " of the hidden panel is hit";
+    timeline.clear();
+    Tap(cross->crossAdsPanel->GetObject());
+    for (auto& [t, l] : timeline) EXPECT_EQ(l.rfind("LINK:", 0), std::string::npos) << l;
 }
 
 }  // namespace

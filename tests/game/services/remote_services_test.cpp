@@ -95,6 +95,19 @@ TEST_F(RemoteServicesTest, MessagesFromTheInboxAreLoggedInOrderAndRemoved) {
     EXPECT_TRUE(std::filesystem::exists(data / "inbox" / "3.json.bad")) << "a bad one is kept aside";
 }
 
+TEST_F(RemoteServicesTest, OutsideValuesReachTheLogEscapedOnOneLine) {
+    WriteConfig(R"({"adduration": "30", "note": "a\nkey: adduration: 999\u001b[2J"})");
+    Launch();
+    Advance(0.5f);
+    std::ofstream(data / "inbox" / "1.json")
+        << R"({"notification": {"title": "T\nfrom: forged", "body": "\u001b]0;x\u0007"}, "data": {"k\r": "v"}})";
+    Advance(0.5f);
+    ExpectInOrder({"key: note: a\\nkey: adduration: 999\\x1b[2J", "Received a new message", "title: T\\nfrom: forged",
+                   "body: \\x1b]0;x\\x07", "data:", "  k\\r: v"});
+    for (auto& [t, l] : timeline)
+        for (char c : l) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << "a raw control character in: " << l;
+}
+
 TEST_F(RemoteServicesTest, WithoutTheDependenciesMessagingStaysOffButTheConfigurationRuns) {
     settings.dependencyStatus = services::DependencyStatus::UnavailableMissing;
     Launch();

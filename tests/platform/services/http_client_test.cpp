@@ -81,9 +81,10 @@ TEST(ServicesHttp, OfflineEveryRequestFailsAtOnce) {
 TEST(ServicesHttp, RequestsGoThroughTheInstalledTransport) {
     static std::vector<std::string> asked;
     asked.clear();
-    Network::UseTransport([](const std::string& url, const HttpOptions&) {
+    Network::UseTransport([](const std::string& url, const HttpOptions&, const BodySink& take) {
         asked.push_back(url);
-        return HttpResult{true, 200, "", "fake"};
+        take("fake", 4);
+        return HttpResult{true, 200, "", ""};
     });
     EXPECT_EQ(HttpGet("http://example.com/a").body, "fake");
     EXPECT_FALSE(HttpGet("ftp://example.com/b").ok);

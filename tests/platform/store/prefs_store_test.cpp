@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -174,6 +175,24 @@ TEST(PrefsStore, NameThatLooksLikeAUriIsAPlainFile) {
 
 // The child sets values and dies without closing anything, as a crash would; the values must be
 // in the file already.
+TEST(PrefsStore, ALinkWhereTheStoreBelongsIsRefusedAndWhatItPointsAtIsKept) {
+    TempDir outside, dir;
+    {
+        auto real = PrefsStore::Open(outside / "real.sqlite3");
+        ASSERT_TRUE(real);
+        real->SetInt("LastLevelKey", 7);
+    }
+    std::filesystem::create_symlink(outside / "real.sqlite3", dir / "prefs.sqlite3");
+    engine::LogCapture log;
+    EXPECT_FALSE(PrefsStore::Open(dir / "prefs.sqlite3"));
+    EXPECT_TRUE(log.Contains("PREFS: cannot open " + (dir / "prefs.sqlite3").string() +
+                             ": not a regular file but a link; refused"));
+    EXPECT_EQ(std::filesystem::symlink_status(dir / "prefs.sqlite3").type(), std::filesystem::file_type::symlink);
+    auto real = PrefsStore::Open(outside / "real.sqlite3");
+    ASSERT_TRUE(real);
+    EXPECT_EQ(real->GetInt("LastLevelKey", 0), 7);
+}
+
 TEST(PrefsStore, ValuesSetBeforeACrashSurviveIt) {
     TempDir dir;
     const auto file = dir / "prefs.db";

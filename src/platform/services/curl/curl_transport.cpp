@@ -9,36 +9,71 @@ namespace services::curl {
 namespace {
 
 struct Sink {
-    std::string* body;
+    const BodySink* take;
     size_t cap;
+    size_t taken = 0;
     bool overflow = false;
+    bool refused = false;
 };
 
 size_t Write(char* data, size_t size, size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
     size_t n = size * count;
-    if (sink->body->size() + n > sink->cap) {
+    if (sink->taken + n > sink->cap) {
         sink->overflow = true;
         return 0;  // makes curl stop with a write error
     }
-    sink->body->append(data, n);
+    if (!(*sink->take)(data, n)) {
+        sink->refused = true;
+        return 0;
+    }
+    sink->taken += n;
     return n;
 }
 
-int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    auto* cancel = static_cast<const std::atomic<bool>*>(user);
-    return cancel && cancel->load() ? 1 : 0;
+// Drives one transfer through a multi handle, so that the cancel flag is looked at every
+// PollMs whatever the server does (the easy interface would block in a silent connection).
+constexpr int PollMs = 20;
+
+CURLcode Perform(CURL* curl, const std::atomic<bool>* cancel, bool& cancelled) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    CURLcode code = CURLE_OK;
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+        curl_multi_cleanup(multi);
+        return CURLE_FAILED_INIT;
+    }
+    for (int running = 1; running;) {
+        if (cancel && cancel->load()) {
+            cancelled = true;
+            break;
+        }
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running && curl_multi_poll(multi, nullptr, 0, PollMs, nullptr) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl) code = message->data.result;
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return code;
 }
 
 // The address is already checked to be http or https, and the network is not switched off.
-HttpResult Get(const std::string& url, const HttpOptions& options) {
+HttpResult Get(const std::string& url, const HttpOptions& options, const BodySink& take) {
     HttpResult r;
     CURL* curl = curl_easy_init();
     if (!curl) {
         r.error = "cannot start a request";
         return r;
     }
-    Sink sink{&r.body, options.maxBytes};
+    Sink sink{&take, options.maxBytes};
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -51,26 +86,24 @@ HttpResult Get(const std::string& url, const HttpOptions& options) {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Write);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    if (options.cancel) {
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.cancel));
-    }
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-    CURLcode code = curl_easy_perform(curl);
+    bool cancelled = false;
+    CURLcode code = Perform(curl, options.cancel, cancelled);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
     curl_easy_cleanup(curl);
-    if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED) {
+    if (cancelled) {
+        r.error = "cancelled";
+    } else if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED) {
         r.error = "larger than " + std::to_string(options.maxBytes) + " bytes";
+    } else if (sink.refused) {
+        r.error = "the body could not be kept";
     } else if (code != CURLE_OK) {
         r.error = errorText[0] ? errorText : curl_easy_strerror(code);
     } else if (r.status < 200 || r.status >= 300) {
         r.error = "HTTP " + std::to_string(r.status);
     } else {
         r.ok = true;
-        return r;
     }
-    r.body.clear();
     return r;
 }
 

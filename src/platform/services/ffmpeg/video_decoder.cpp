@@ -36,6 +36,22 @@ std::string AvError(int code) {
 
 constexpr int MaxSide = 4096;
 
+// A clip is an mp4 file and nothing else: it is read by the mp4 demuxer alone (no probing, so a
+// playlist or any other format named .mp4 is not opened as one) and through the file protocol
+// alone, with the demuxer's references to other files off, so a clip can never make FFmpeg read
+// another file or reach the network.
+int OpenClip(AVFormatContext** format, const std::filesystem::path& file) {
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2", 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "enable_drefs", "0", 0);
+    // Named with its protocol, so a folder name with a ":" in it cannot pass for another protocol.
+    const std::string url = "file:" + file.string();
+    int rc = avformat_open_input(format, url.c_str(), av_find_input_format("mp4"), &options);
+    av_dict_free(&options);
+    return rc;
+}
+
 }  // namespace
 
 void ffmpeg::Install() {
@@ -49,8 +65,8 @@ void ffmpeg::Install() {
 std::string ffmpeg::CheckPlayable(const std::filesystem::path& file) {
     Playback p;
     if (!p.packet || !p.frame) return "out of memory";
-    int rc = avformat_open_input(&p.format, file.string().c_str(), nullptr, nullptr);
-    if (rc < 0) return "not a video file: " + AvError(rc);
+    int rc = OpenClip(&p.format, file);
+    if (rc < 0) return "not an mp4 clip: " + AvError(rc);
     if ((rc = avformat_find_stream_info(p.format, nullptr)) < 0) return "no stream information: " + AvError(rc);
     const AVCodec* decoder = nullptr;
     int stream = av_find_best_stream(p.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
@@ -105,8 +121,8 @@ bool VideoDecoder::Play() {
         return false;
     };
     if (!p.packet || !p.frame) return fail("out of memory");
-    int rc = avformat_open_input(&p.format, _file.string().c_str(), nullptr, nullptr);
-    if (rc < 0) return fail("cannot open: " + AvError(rc));
+    int rc = OpenClip(&p.format, _file);
+    if (rc < 0) return fail("cannot open as an mp4 clip: " + AvError(rc));
     if ((rc = avformat_find_stream_info(p.format, nullptr)) < 0) return fail("no stream information: " + AvError(rc));
     const AVCodec* decoder = nullptr;
     int stream = av_find_best_stream(p.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
