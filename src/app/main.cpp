@@ -13,6 +13,7 @@
 #include "app/scene_fields_dump.h"
 #include "app/screenshot.h"
 #include "app/services_setup.h"
+#include "app/start_checks.h"
 #include "app/template_sandbox.h"
 #include "app/window_run.h"
 #include "audio/audio_dump.h"
@@ -73,16 +74,36 @@ int main(int argc, char** argv) {
         }
     }
 
+    const std::filesystem::path assets = app::AssetsFolder();
+    if (std::string problem = app::AssetsProblem(assets, app::AssetsFromEnvironment()); !problem.empty()) {
+        std::fprintf(stderr, "drommeldash: ASSETS: %s\n", problem.c_str());
+        return 1;
+    }
+    if (!opt.headless) {
+        if (std::string problem = app::DisplayProblem(); !problem.empty()) {
+            std::fprintf(stderr, "drommeldash: WINDOW: %s\n", problem.c_str());
+            return 1;
+        }
+    }
+
     const std::filesystem::path dataFolder = app::DataFolder(opt.dataDir);
+    if (dataFolder.empty()) {
+        // Progress kept in whatever folder the game was started from would be lost to the player.
+        std::fputs(
+            "drommeldash: DATA: no folder to keep progress in: HOME is unset and this user has no home "
+            "folder; set HOME or XDG_DATA_HOME, or pass --data-dir DIR\n",
+            stderr);
+        return 1;
+    }
     OpenDataFolder(dataFolder);
-    game::PrepareAssets(app::AssetsFolder());
+    game::PrepareAssets(assets);
     if (!opt.templatePath.empty()) {
         if (std::string error = app::CheckTemplate(opt.templatePath); !error.empty()) {
             std::fprintf(stderr, "drommeldash: TEMPLATE: %s\n", error.c_str());
             return 2;
         }
     }
-    app::SetUpServices(opt, dataFolder, app::AssetsFolder());
+    app::SetUpServices(opt, dataFolder, assets);
     engine::Screen::Set(opt.width, opt.height);
 
     // Only a player at a window hears the game; headless runs, tests and tools stay silent.

@@ -49,11 +49,14 @@ void SharePanel::SetPreview(int width, int height, const std::vector<uint8_t>& r
 std::filesystem::path SharePanel::SaveToPictures() {
     std::error_code ec;
     const std::filesystem::path folder = SavedPicturesFolder();
-    std::filesystem::create_directories(folder, ec);
+    if (folder.empty()) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (!ec) std::filesystem::create_directories(folder, ec);
     const std::filesystem::path target = UniquePictureName(folder);
     if (!ec) std::filesystem::copy_file(_file, target, ec);
     if (ec) {
-        engine::Log::Error("SHARE: could not save the picture to " + folder.string() + ": " + ec.message());
+        engine::Log::Error("SHARE: could not save the picture to " +
+                           (folder.empty() ? std::string("the pictures folder (no home folder)") : folder.string()) +
+                           ": " + ec.message());
         if (statusText) statusText->text = "Could not save the picture";
         return {};
     }
