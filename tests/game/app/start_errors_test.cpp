@@ -69,7 +69,8 @@ TEST(StartErrorsTest, MissingAssetsAndFontsNameTheFolderAndTheFix) {
     fs::copy(DD_ASSETS_DIR, notAFont, fs::copy_options::recursive);
     testkit::WriteBytes(notAFont / "fonts" / "DejaVuSans-Bold.ttf", "not a font");
     fs::remove_all(assets / "fonts");
-    const std::string fix = "; point DROMMELDASH_ASSETS at the game's assets folder, or unset it to use the built-in one";
+    const std::string fix =
+        "; point DROMMELDASH_ASSETS at the game's assets folder, or unset it to use the built-in one";
     struct Case {
         std::string folder;
         std::string line;
@@ -95,7 +96,8 @@ TEST(StartErrorsTest, MissingAssetsAndFontsNameTheFolderAndTheFix) {
             EXPECT_EQ(r.status, 1) << r.err;
             // The last line, the one the player reads (the font loader's own line may come before it).
             const std::string last = c.line + "\n";
-            EXPECT_TRUE(r.err.size() >= last.size() && r.err.compare(r.err.size() - last.size(), last.size(), last) == 0)
+            EXPECT_TRUE(r.err.size() >= last.size() &&
+                        r.err.compare(r.err.size() - last.size(), last.size(), last) == 0)
                 << r.err;
             EXPECT_FALSE(fs::exists(dir / "data"));
         }

@@ -8,12 +8,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "testkit/environment.h"
 #include "testkit/temp_dir.h"
 
 namespace services::test {
@@ -21,31 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets the variables for one test and puts the old values back after it.
-class Environment {
-public:
-    void Set(const std::string& name, std::optional<std::string> value) {
-        if (!_saved.count(name)) {
-            const char* old = std::getenv(name.c_str());
-            _saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value)
-            ::setenv(name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
-    }
-    ~Environment() {
-        for (auto& [name, value] : _saved) {
-            if (value)
-                ::setenv(name.c_str(), value->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> _saved;
-};
+using testkit::Environment;
 
 fs::path PasswdHome() {
     const passwd* entry = ::getpwuid(::getuid());
@@ -87,8 +61,9 @@ TEST(FoldersTest, TheUserPicturesFolderIsReadAsXdgUserDirReadsIt) {
         fs::path expected;
     };
     const Case cases[] = {
-        {"the user's own folder", "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
-                                  "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+        {"the user's own folder",
+         "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
          std::nullopt, home / "Bilder"},
         {"the file wins over the variable", "XDG_PICTURES_DIR=\"/srv/photos\"\n", "/elsewhere", "/srv/photos"},
         {"the last line wins", "XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", std::nullopt,
