@@ -2,6 +2,8 @@
 // in the success colour; a viewer that cannot be started, or that fails, says "No viewer found" in
 // the failure colour, never in the success green.
 
+#include "ui/share_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +11,6 @@
 #include "game/ui/screens_fixture.h"
 #include "platform/services/desktop_opener.h"
 #include "testkit/environment.h"
-#include "ui/share_panel.h"
 
 namespace game::test {
 namespace {

@@ -50,7 +50,6 @@ TEST_F(DesktopOpenerTest, AStorePageNoBrowserOpensIsAnErrorLine) {
     EXPECT_TRUE(LinkOpener::Open(url));
     ASSERT_TRUE(PumpUntil([&] { return log.Contains("LINK: no browser opened"); }));
     EXPECT_TRUE(log.Contains("LINK: no browser opened " + url + " (false: it ended with status 1)"));
-
 }
 
 }  // namespace
