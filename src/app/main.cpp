@@ -31,6 +31,8 @@
 #include "platform/store/prefs_store.h"
 #include "save/prefs.h"
 #include "ui/image_capturing.h"
+#include "ui/menu_notice.h"
+#include "ui/quit_popup.h"
 #include "ui/ui_controller.h"
 
 namespace {
@@ -42,7 +44,11 @@ bool OpenDataFolder(const std::filesystem::path& folder) {
     auto store = store::PrefsStore::Open(folder / "prefs.sqlite3");
     if (!store) {
         engine::Log::Error("PREFS: running on an in-memory store; nothing will be kept");
+        game::MenuNotice::Add("Your progress cannot be saved:\nthe data folder cannot be opened.");
         store = store::PrefsStore::OpenInMemory();
+    } else if (store->File().empty()) {
+        // A read-only store: the log says so once, and so does the game, to the player.
+        game::MenuNotice::Add("Your progress cannot be saved:\nthe data folder is read-only.");
     }
     game::Prefs::Use(std::move(store));
     return true;
@@ -130,7 +136,7 @@ int main(int argc, char** argv) {
 
         if (opt.headless) {
             double seconds = opt.seconds.value_or(DefaultHeadlessSeconds);
-            scene.RunFor(static_cast<float>(seconds), HeadlessFrameTime);
+            scene.RunUntil(static_cast<float>(seconds), HeadlessFrameTime, [] { return game::QuitPopup::QuitAsked(); });
             // Only a screenshot makes a renderer: plain headless runs (tests, tools) stay fast.
             if (!opt.screenshot.empty() &&
                 !app::WriteOffscreenScreenshot(scene, opt.screenshot, opt.width, opt.height, !opt.templatePath.empty()))

@@ -23,6 +23,7 @@
 #include "platform/services/app_focus.h"
 #include "platform/ui/ui_events.h"
 #include "ui/link_opener.h"
+#include "ui/quit_popup.h"
 #include "ui/share_panel.h"
 
 namespace app {
@@ -336,6 +337,7 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
         last = now;
         scene.Tick(static_cast<float>(dt));
         if (options.seconds && scene.GetClock().time >= *options.seconds) running = false;
+        if (game::QuitPopup::QuitAsked()) running = false;
 
         if (window.Minimized()) {
             physicsTime.TakeMs();
