@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/key_actions.h"
 #include "app/screenshot.h"
+#include "app/window_geometry.h"
 #include "app/window_icon.h"
 #include "core/camera_viewport_handler.h"
 #include "core/game_controller.h"
@@ -33,6 +36,8 @@ namespace {
 constexpr double MaxFrameSeconds = 0.1;
 constexpr double TargetFrameSeconds = 1.0 / 60.0;
 constexpr int MinWindowWidth = 180, MinWindowHeight = 320;
+// How long a new window waits for its window manager to say how large the frame is.
+constexpr Uint32 FrameWaitMs = 500;
 
 double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -90,22 +95,108 @@ public:
             return false;
         }
         _videoStarted = true;
+        // A size asked for on the command line is this run's own: it neither uses nor keeps the
+        // place the player left the window in.
+        _remember = !options.sizeGiven;
+        const std::optional<WindowPlacement> stored = _remember ? LoadWindowPlacement() : std::nullopt;
+        WindowPlacement place = Place(options, stored, {});
         // Touches arrive as touches; the copies SDL makes of them as mouse events are skipped below.
-        _window = SDL_CreateWindow("Drommeldash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _window = SDL_CreateWindow("Drommeldash", place.rect.x, place.rect.y, place.rect.w, place.rect.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!_window) {
             engine::Log::Error(std::string("WINDOW: cannot open a window: ") + SDL_GetError());
             return false;
         }
         SDL_SetWindowMinimumSize(_window, MinWindowWidth, MinWindowHeight);
         SetWindowIcon(_window);
+        // Before the window shows: an OpenGL renderer makes SDL build the window anew, and a
+        // window built anew after it was placed lands a frame lower.
         renderer = render::Renderer::CreateForWindow(_window, true);
         if (!renderer) return false;
+        SDL_ShowWindow(_window);
+        // The frame is known once the window manager has framed the window: fit again with it, so
+        // the title bar is on the screen too.
+        const WindowFrame frame = AwaitFrame();
+        _frame = frame;
+        if ((frame.top | frame.left | frame.bottom | frame.right) != 0) {
+            // An X window manager puts the frame's corner where the window was asked to be, so the
+            // window itself sits a frame lower: only its size is fitted again, so that the frame
+            // fits too. Moving it now would be read differently by different window managers.
+            const WindowPlacement framed = Place(options, stored, frame);
+            place.rect.w = framed.rect.w;
+            place.rect.h = framed.rect.h;
+            SDL_SetWindowSize(_window, place.rect.w, place.rect.h);
+        }
+        _windowed = place.rect;
+        if (place.fullscreen) ToggleFullscreen();
+        engine::Log::Info("WINDOW: opened " + Describe(place) + ", frame " + std::to_string(frame.top) + "," +
+                          std::to_string(frame.left) + "," + std::to_string(frame.bottom) + "," +
+                          std::to_string(frame.right));
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer->Sdl(), &info);
         vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         UpdateScreenSize();
         return true;
+    }
+
+    static std::string Describe(const WindowPlacement& p) {
+        return std::to_string(p.rect.w) + "x" + std::to_string(p.rect.h) + " at " + std::to_string(p.rect.x) + "," +
+               std::to_string(p.rect.y) + (p.fullscreen ? " fullscreen" : " windowed");
+    }
+
+    // The frame the window manager put around the window, once it has said (a moment after the
+    // window shows); none when there is no window manager to say it.
+    WindowFrame AwaitFrame() const {
+        WindowFrame frame;
+        const Uint32 start = SDL_GetTicks();
+        do {
+            SDL_PumpEvents();  // the window manager's answer arrives as an X event
+            if (SDL_GetWindowBordersSize(_window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+                (frame.top | frame.left | frame.bottom | frame.right) != 0)
+                return frame;
+            SDL_Delay(10);
+        } while (SDL_GetTicks() - start < FrameWaitMs);
+        return {};
+    }
+
+    // Where the window goes: as the player left it when that is still on a display, else the asked
+    // size fitted to the first display's usable area.
+    static WindowPlacement Place(const Options& options, const std::optional<WindowPlacement>& stored,
+                                 WindowFrame frame) {
+        std::vector<WindowRect> areas;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect r;
+            if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+        }
+        WindowPlacement place;
+        if (stored)
+            if (std::optional<WindowRect> r = RestoreOnAreas(stored->rect, areas, frame)) {
+                place.rect = *r;
+                place.fullscreen = stored->fullscreen;
+                return place;
+            }
+        const WindowRect area = areas.empty() ? WindowRect{0, 0, options.width, options.height} : areas.front();
+        place.rect = FitToArea(options.width, options.height, area, frame);
+        return place;
+    }
+
+    // The window's place as the player last had it outside fullscreen, to open there next time.
+    void NoteMoved() {
+        const Uint32 flags = SDL_GetWindowFlags(_window);
+        if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED)) return;
+        SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+        SDL_GetWindowSize(_window, &_windowed.w, &_windowed.h);
+    }
+
+    // Kept as the frame's corner, where the next launch asks for the window (see Open).
+    void Remember() const {
+        if (!_remember || !_window) return;
+        const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        WindowRect corner = _windowed;
+        corner.x -= _frame.left;
+        corner.y -= _frame.top;
+        SaveWindowPlacement({corner, full});
+        engine::Log::Info("WINDOW: kept " + Describe({corner, full}));
     }
 
     ~Window() {
@@ -135,6 +226,14 @@ public:
         const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             engine::Log::Error(std::string("WINDOW: cannot switch fullscreen: ") + SDL_GetError());
+        else
+            engine::Log::Info(full ? "WINDOW: windowed" : "WINDOW: fullscreen");
+        // Back from fullscreen, a window manager gives the window its place again; with none,
+        // it keeps the screen's size, so it gets its own back here.
+        if (full && (_frame.top | _frame.left | _frame.bottom | _frame.right) == 0 && _windowed.w > 0) {
+            SDL_SetWindowSize(_window, _windowed.w, _windowed.h);
+            SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+        }
     }
 
     std::unique_ptr<render::Renderer> renderer;
@@ -143,6 +242,9 @@ public:
 private:
     SDL_Window* _window = nullptr;
     bool _videoStarted = false;
+    bool _remember = false;
+    WindowRect _windowed;
+    WindowFrame _frame;  // as the window manager said when the window opened
 };
 
 // Mouse and touch events to the scene's pointer; the first finger down is the primary pointer.
@@ -293,6 +395,10 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         window.UpdateScreenSize();
                         Refit();
+                        window.NoteMoved();
+                        break;
+                    case SDL_WINDOWEVENT_MOVED:
+                        window.NoteMoved();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         // The window's focus is the app's foreground state (the ads' app-open rule).
@@ -361,6 +467,7 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
     }
     game::LinkOpener::SetBackend({});
     game::SharePanel::Interactive = false;
+    window.Remember();
 
     bool shotOk = true;
     if (!options.screenshot.empty())

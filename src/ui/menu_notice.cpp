@@ -33,7 +33,8 @@ void MenuNotice::Clear() {
 }
 
 void MenuNotice::Awake() {
-    BaseButton::Wire(okButton.Get(), [this] { OnOk(); }, "the menu notice");
+    BaseButton::Wire(
+        okButton.Get(), [this] { OnOk(); }, "the menu notice");
     if (panel) {
         panel->SetActive(false);
         _panelY = panel->GetTransform().LocalPosition().y;
@@ -69,7 +70,8 @@ void MenuNotice::Show() {
     if (messageText) messageText->text = text;
     Fit(static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
     if (panel) panel->SetActive(!Pending().empty());
-    if (!Pending().empty()) engine::Log::Info("NOTICE: " + std::to_string(Pending().size()) + " shown on the main menu");
+    if (!Pending().empty())
+        engine::Log::Info("NOTICE: " + std::to_string(Pending().size()) + " shown on the main menu");
 }
 
 void MenuNotice::OnOk() {
