@@ -1,5 +1,7 @@
 #include "app/window_geometry.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,8 @@ namespace {
 constexpr int MinWidth = 180, MinHeight = 320;
 // How much of the title bar must lie on a display for the player to reach and drag it.
 constexpr int GrabWidth = 120, GrabHeight = 24;
+// How long a new window waits for its window manager to say how large the frame is.
+constexpr Uint32 FrameWaitMs = 500;
 
 bool Overlap(const WindowRect& a, const WindowRect& b, int w, int h) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -57,6 +61,37 @@ std::optional<WindowRect> RestoreOnAreas(WindowRect stored, const std::vector<Wi
         return r;
     }
     return std::nullopt;
+}
+
+WindowPlacement PlaceWindow(int w, int h, const std::optional<WindowPlacement>& stored, WindowFrame frame) {
+    std::vector<WindowRect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    WindowPlacement place;
+    if (stored)
+        if (std::optional<WindowRect> r = RestoreOnAreas(stored->rect, areas, frame)) {
+            place.rect = *r;
+            place.fullscreen = stored->fullscreen;
+            return place;
+        }
+    const WindowRect area = areas.empty() ? WindowRect{0, 0, w, h} : areas.front();
+    place.rect = FitToArea(w, h, area, frame);
+    return place;
+}
+
+WindowFrame AwaitWindowFrame(SDL_Window* window) {
+    WindowFrame frame;
+    const Uint32 start = SDL_GetTicks();
+    do {
+        SDL_PumpEvents();  // the window manager's answer arrives as an event of the display
+        if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+            (frame.top | frame.left | frame.bottom | frame.right) != 0)
+            return frame;
+        SDL_Delay(10);
+    } while (SDL_GetTicks() - start < FrameWaitMs);
+    return {};
 }
 
 std::optional<WindowPlacement> LoadWindowPlacement() {

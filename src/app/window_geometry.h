@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+struct SDL_Window;
+
 namespace app {
 
 struct WindowRect {
@@ -33,6 +35,13 @@ WindowRect FitToArea(int w, int h, WindowRect usable, WindowFrame frame);
 // (a display unplugged, a resolution lowered past it).
 std::optional<WindowRect> RestoreOnAreas(WindowRect stored, const std::vector<WindowRect>& usableAreas,
                                          WindowFrame frame);
+
+// Where a window of w x h goes: as the player left it (`stored`) when that is still on a display,
+// else fitted to the first display's usable area. `frame` is the window manager's, once known.
+WindowPlacement PlaceWindow(int w, int h, const std::optional<WindowPlacement>& stored, WindowFrame frame);
+// The frame the window manager put around a window just shown, once it has said (a moment after);
+// none when it says nothing within half a second, as with no window manager at all.
+WindowFrame AwaitWindowFrame(SDL_Window* window);
 
 // The placement kept in the preferences store; nothing before the first windowed run.
 std::optional<WindowPlacement> LoadWindowPlacement();

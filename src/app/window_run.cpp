@@ -36,8 +36,6 @@ namespace {
 constexpr double MaxFrameSeconds = 0.1;
 constexpr double TargetFrameSeconds = 1.0 / 60.0;
 constexpr int MinWindowWidth = 180, MinWindowHeight = 320;
-// How long a new window waits for its window manager to say how large the frame is.
-constexpr Uint32 FrameWaitMs = 500;
 
 double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -99,7 +97,7 @@ public:
         // place the player left the window in.
         _remember = !options.sizeGiven;
         const std::optional<WindowPlacement> stored = _remember ? LoadWindowPlacement() : std::nullopt;
-        WindowPlacement place = Place(options, stored, {});
+        WindowPlacement place = PlaceWindow(options.width, options.height, stored, {});
         // Touches arrive as touches; the copies SDL makes of them as mouse events are skipped below.
         _window = SDL_CreateWindow("Drommeldash", place.rect.x, place.rect.y, place.rect.w, place.rect.h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -116,18 +114,21 @@ public:
         SDL_ShowWindow(_window);
         // The frame is known once the window manager has framed the window: fit again with it, so
         // the title bar is on the screen too.
-        const WindowFrame frame = AwaitFrame();
+        const WindowFrame frame = AwaitWindowFrame(_window);
         _frame = frame;
         if ((frame.top | frame.left | frame.bottom | frame.right) != 0) {
             // An X window manager puts the frame's corner where the window was asked to be, so the
             // window itself sits a frame lower: only its size is fitted again, so that the frame
             // fits too. Moving it now would be read differently by different window managers.
-            const WindowPlacement framed = Place(options, stored, frame);
+            const WindowPlacement framed = PlaceWindow(options.width, options.height, stored, frame);
             place.rect.w = framed.rect.w;
             place.rect.h = framed.rect.h;
             SDL_SetWindowSize(_window, place.rect.w, place.rect.h);
         }
+        // Noted as the window's own place, as SDL reports it after a move.
         _windowed = place.rect;
+        _windowed.x += frame.left;
+        _windowed.y += frame.top;
         if (place.fullscreen) ToggleFullscreen();
         engine::Log::Info("WINDOW: opened " + Describe(place) + ", frame " + std::to_string(frame.top) + "," +
                           std::to_string(frame.left) + "," + std::to_string(frame.bottom) + "," +
@@ -142,42 +143,6 @@ public:
     static std::string Describe(const WindowPlacement& p) {
         return std::to_string(p.rect.w) + "x" + std::to_string(p.rect.h) + " at " + std::to_string(p.rect.x) + "," +
                std::to_string(p.rect.y) + (p.fullscreen ? " fullscreen" : " windowed");
-    }
-
-    // The frame the window manager put around the window, once it has said (a moment after the
-    // window shows); none when there is no window manager to say it.
-    WindowFrame AwaitFrame() const {
-        WindowFrame frame;
-        const Uint32 start = SDL_GetTicks();
-        do {
-            SDL_PumpEvents();  // the window manager's answer arrives as an X event
-            if (SDL_GetWindowBordersSize(_window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
-                (frame.top | frame.left | frame.bottom | frame.right) != 0)
-                return frame;
-            SDL_Delay(10);
-        } while (SDL_GetTicks() - start < FrameWaitMs);
-        return {};
-    }
-
-    // Where the window goes: as the player left it when that is still on a display, else the asked
-    // size fitted to the first display's usable area.
-    static WindowPlacement Place(const Options& options, const std::optional<WindowPlacement>& stored,
-                                 WindowFrame frame) {
-        std::vector<WindowRect> areas;
-        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-            SDL_Rect r;
-            if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
-        }
-        WindowPlacement place;
-        if (stored)
-            if (std::optional<WindowRect> r = RestoreOnAreas(stored->rect, areas, frame)) {
-                place.rect = *r;
-                place.fullscreen = stored->fullscreen;
-                return place;
-            }
-        const WindowRect area = areas.empty() ? WindowRect{0, 0, options.width, options.height} : areas.front();
-        place.rect = FitToArea(options.width, options.height, area, frame);
-        return place;
     }
 
     // The window's place as the player last had it outside fullscreen, to open there next time.
