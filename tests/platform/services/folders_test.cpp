@@ -21,9 +21,12 @@ namespace fs = std::filesystem;
 
 using testkit::Environment;
 
-fs::path PasswdHome() {
+// The home the password database gives this user, joined with `rest`; empty when it gives none
+// (then there is no home at all, and the folder is empty too).
+fs::path PasswdHome(const char* rest) {
     const passwd* entry = ::getpwuid(::getuid());
-    return entry && entry->pw_dir ? fs::path(entry->pw_dir) : fs::path();
+    if (!entry || !entry->pw_dir || !fs::path(entry->pw_dir).is_absolute()) return {};
+    return fs::path(entry->pw_dir) / rest;
 }
 
 TEST(FoldersTest, BaseFoldersIgnoreRelativeValuesAndAMissingHome) {
@@ -37,8 +40,8 @@ TEST(FoldersTest, BaseFoldersIgnoreRelativeValuesAndAMissingHome) {
         {"XDG_DATA_HOME unset", "/home/ada", std::nullopt, "/home/ada/.local/share"},
         {"XDG_DATA_HOME empty", "/home/ada", "", "/home/ada/.local/share"},
         {"XDG_DATA_HOME relative", "/home/ada", "data", "/home/ada/.local/share"},
-        {"HOME unset", std::nullopt, std::nullopt, PasswdHome() / ".local/share"},
-        {"HOME relative", "ada", std::nullopt, PasswdHome() / ".local/share"},
+        {"HOME unset", std::nullopt, std::nullopt, PasswdHome(".local/share")},
+        {"HOME relative", "ada", std::nullopt, PasswdHome(".local/share")},
         {"HOME unset, XDG_DATA_HOME set", std::nullopt, "/data/ada", "/data/ada"},
     };
     for (const Case& c : cases) {
