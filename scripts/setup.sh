@@ -16,7 +16,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xauth
+  xvfb xdotool xauth openbox
   clang-14 libclang-rt-14-dev clang-format-14
 )
 

@@ -2,18 +2,23 @@
 
 #include <cstdlib>
 
+#include "platform/services/folders.h"
+
 namespace app {
 
 std::filesystem::path DataFolder(const std::string& overrideDir) {
     if (!overrideDir.empty()) return overrideDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "drommeldash";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "drommeldash";
-    return std::filesystem::path(".drommeldash");
+    const std::filesystem::path base = services::Folders::Base("XDG_DATA_HOME", ".local/share");
+    return base.empty() ? base : base / "drommeldash";
+}
+
+bool AssetsFromEnvironment() {
+    const char* env = std::getenv("DROMMELDASH_ASSETS");
+    return env && *env;
 }
 
 std::filesystem::path AssetsFolder() {
-    if (const char* env = std::getenv("DROMMELDASH_ASSETS"); env && *env) return env;
+    if (AssetsFromEnvironment()) return std::getenv("DROMMELDASH_ASSETS");
     return DD_ASSETS_DIR;
 }
 

@@ -13,6 +13,7 @@
 #include "app/scene_fields_dump.h"
 #include "app/screenshot.h"
 #include "app/services_setup.h"
+#include "app/start_checks.h"
 #include "app/template_sandbox.h"
 #include "app/window_run.h"
 #include "audio/audio_dump.h"
@@ -30,6 +31,8 @@
 #include "platform/store/prefs_store.h"
 #include "save/prefs.h"
 #include "ui/image_capturing.h"
+#include "ui/menu_notice.h"
+#include "ui/quit_popup.h"
 #include "ui/ui_controller.h"
 
 namespace {
@@ -41,7 +44,11 @@ bool OpenDataFolder(const std::filesystem::path& folder) {
     auto store = store::PrefsStore::Open(folder / "prefs.sqlite3");
     if (!store) {
         engine::Log::Error("PREFS: running on an in-memory store; nothing will be kept");
+        game::MenuNotice::Add("Your progress cannot be saved:\nthe data folder cannot be opened.");
         store = store::PrefsStore::OpenInMemory();
+    } else if (store->File().empty()) {
+        // A read-only store: the log says so once, and so does the game, to the player.
+        game::MenuNotice::Add("Your progress cannot be saved:\nthe data folder is read-only.");
     }
     game::Prefs::Use(std::move(store));
     return true;
@@ -73,16 +80,36 @@ int main(int argc, char** argv) {
         }
     }
 
+    const std::filesystem::path assets = app::AssetsFolder();
+    if (std::string problem = app::AssetsProblem(assets, app::AssetsFromEnvironment()); !problem.empty()) {
+        std::fprintf(stderr, "drommeldash: ASSETS: %s\n", problem.c_str());
+        return 1;
+    }
+    if (!opt.headless) {
+        if (std::string problem = app::DisplayProblem(); !problem.empty()) {
+            std::fprintf(stderr, "drommeldash: WINDOW: %s\n", problem.c_str());
+            return 1;
+        }
+    }
+
     const std::filesystem::path dataFolder = app::DataFolder(opt.dataDir);
+    if (dataFolder.empty()) {
+        // Progress kept in whatever folder the game was started from would be lost to the player.
+        std::fputs(
+            "drommeldash: DATA: no folder to keep progress in: HOME is unset and this user has no home "
+            "folder; set HOME or XDG_DATA_HOME, or pass --data-dir DIR\n",
+            stderr);
+        return 1;
+    }
     OpenDataFolder(dataFolder);
-    game::PrepareAssets(app::AssetsFolder());
+    game::PrepareAssets(assets);
     if (!opt.templatePath.empty()) {
         if (std::string error = app::CheckTemplate(opt.templatePath); !error.empty()) {
             std::fprintf(stderr, "drommeldash: TEMPLATE: %s\n", engine::EscapeControls(error).c_str());
             return 2;
         }
     }
-    app::SetUpServices(opt, dataFolder, app::AssetsFolder());
+    app::SetUpServices(opt, dataFolder, assets);
     engine::Screen::Set(opt.width, opt.height);
 
     // Only a player at a window hears the game; headless runs, tests and tools stay silent.
@@ -109,7 +136,7 @@ int main(int argc, char** argv) {
 
         if (opt.headless) {
             double seconds = opt.seconds.value_or(DefaultHeadlessSeconds);
-            scene.RunFor(static_cast<float>(seconds), HeadlessFrameTime);
+            scene.RunUntil(static_cast<float>(seconds), HeadlessFrameTime, [] { return game::QuitPopup::QuitAsked(); });
             // Only a screenshot makes a renderer: plain headless runs (tests, tools) stay fast.
             if (!opt.screenshot.empty() &&
                 !app::WriteOffscreenScreenshot(scene, opt.screenshot, opt.width, opt.height, !opt.templatePath.empty()))

@@ -41,7 +41,8 @@ const char* Usage() {
            "  --seconds S         stop after S seconds of game time, 0 to 1000000 (headless default: 5)\n"
            "  --screenshot FILE   at exit, write the last frame as PNG (headless too)\n"
            "  --template PATH     one template (a resource path: Objects/Bomb) alone in a test level, F3 overlay on\n"
-           "  --size WxH          window or off-screen size in pixels (default 540x960)\n"
+           "  --size WxH          window or off-screen size in pixels (default 540x960; a window also fits the "
+           "screen)\n"
            "  --script FILE       scripted input: 'T press|move|release X Y' (seconds since start, world units),\n"
            "                      'T tap NAME' (a button or object by name), 'T key NAME' (Escape, F11)\n"
            "  --ads FILE          the simulated ad networks' settings (fill, latency, failures)\n"
@@ -113,6 +114,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             if (!value(v)) return r;
             if (!ParseSize(v, o.width, o.height)) r.error = "--size needs WIDTHxHEIGHT, not '" + v + "'";
+            o.sizeGiven = true;
         } else {
             r.error = "unknown option '" + a + "'";
         }

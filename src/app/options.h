@@ -24,6 +24,7 @@ struct Options {
     bool offline = false;      // every network request fails at once
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;  // --size was on the command line
     bool help = false;
 };
 

@@ -1,7 +1,5 @@
 #include "app/services_setup.h"
 
-#include <SDL2/SDL.h>
-
 #include "platform/engine/log.h"
 #include "platform/files/safe_file.h"
 #include "platform/services/ad_network_settings.h"
@@ -52,9 +50,8 @@ void SetUpServices(const Options& options, const std::filesystem::path& dataFold
                                                       : options.remoteConfig;
     services::RemoteConfig::Use(std::make_unique<services::LocalRemoteConfig>(source, ads.servicesLatencySeconds));
 
-    // At a window a page opens in the system's browser (SDL hands the address over, no shell).
-    if (!options.headless)
-        services::LinkOpener::Use([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    // At a window a page opens in the system's browser, handed over with no shell.
+    if (!options.headless) services::LinkOpener::UseDesktop();
 }
 
 }  // namespace app

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/key_actions.h"
 #include "app/screenshot.h"
+#include "app/window_geometry.h"
 #include "app/window_icon.h"
 #include "core/camera_viewport_handler.h"
 #include "core/game_controller.h"
@@ -22,6 +25,7 @@
 #include "platform/services/app_focus.h"
 #include "platform/ui/ui_events.h"
 #include "ui/link_opener.h"
+#include "ui/quit_popup.h"
 #include "ui/share_panel.h"
 
 namespace app {
@@ -88,22 +92,75 @@ public:
             return false;
         }
         _videoStarted = true;
+        // A size asked for on the command line is this run's own: it neither uses nor keeps the
+        // place the player left the window in.
+        _remember = !options.sizeGiven;
+        const std::optional<WindowPlacement> stored = _remember ? LoadWindowPlacement() : std::nullopt;
+        WindowPlacement place = PlaceWindow(options.width, options.height, stored, {});
         // Touches arrive as touches; the copies SDL makes of them as mouse events are skipped below.
-        _window = SDL_CreateWindow("Drommeldash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _window = SDL_CreateWindow("Drommeldash", place.rect.x, place.rect.y, place.rect.w, place.rect.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!_window) {
             engine::Log::Error(std::string("WINDOW: cannot open a window: ") + SDL_GetError());
             return false;
         }
         SDL_SetWindowMinimumSize(_window, MinWindowWidth, MinWindowHeight);
         SetWindowIcon(_window);
+        // Before the window shows: an OpenGL renderer makes SDL build the window anew, and a
+        // window built anew after it was placed lands a frame lower.
         renderer = render::Renderer::CreateForWindow(_window, true);
         if (!renderer) return false;
+        SDL_ShowWindow(_window);
+        // The frame is known once the window manager has framed the window: fit again with it, so
+        // the title bar is on the screen too.
+        const WindowFrame frame = AwaitWindowFrame(_window);
+        _frame = frame;
+        if ((frame.top | frame.left | frame.bottom | frame.right) != 0) {
+            // An X window manager puts the frame's corner where the window was asked to be, so the
+            // window itself sits a frame lower: only its size is fitted again, so that the frame
+            // fits too. Moving it now would be read differently by different window managers.
+            const WindowPlacement framed = PlaceWindow(options.width, options.height, stored, frame);
+            place.rect.w = framed.rect.w;
+            place.rect.h = framed.rect.h;
+            SDL_SetWindowSize(_window, place.rect.w, place.rect.h);
+        }
+        // Noted as the window's own place, as SDL reports it after a move.
+        _windowed = place.rect;
+        _windowed.x += frame.left;
+        _windowed.y += frame.top;
+        if (place.fullscreen) ToggleFullscreen();
+        engine::Log::Info("WINDOW: opened " + Describe(place) + ", frame " + std::to_string(frame.top) + "," +
+                          std::to_string(frame.left) + "," + std::to_string(frame.bottom) + "," +
+                          std::to_string(frame.right));
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer->Sdl(), &info);
         vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         UpdateScreenSize();
         return true;
+    }
+
+    static std::string Describe(const WindowPlacement& p) {
+        return std::to_string(p.rect.w) + "x" + std::to_string(p.rect.h) + " at " + std::to_string(p.rect.x) + "," +
+               std::to_string(p.rect.y) + (p.fullscreen ? " fullscreen" : " windowed");
+    }
+
+    // The window's place as the player last had it outside fullscreen, to open there next time.
+    void NoteMoved() {
+        const Uint32 flags = SDL_GetWindowFlags(_window);
+        if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED)) return;
+        SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+        SDL_GetWindowSize(_window, &_windowed.w, &_windowed.h);
+    }
+
+    // Kept as the frame's corner, where the next launch asks for the window (see Open).
+    void Remember() const {
+        if (!_remember || !_window) return;
+        const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        WindowRect corner = _windowed;
+        corner.x -= _frame.left;
+        corner.y -= _frame.top;
+        SaveWindowPlacement({corner, full});
+        engine::Log::Info("WINDOW: kept " + Describe({corner, full}));
     }
 
     ~Window() {
@@ -133,6 +190,14 @@ public:
         const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             engine::Log::Error(std::string("WINDOW: cannot switch fullscreen: ") + SDL_GetError());
+        else
+            engine::Log::Info(full ? "WINDOW: windowed" : "WINDOW: fullscreen");
+        // Back from fullscreen, a window manager gives the window its place again; with none,
+        // it keeps the screen's size, so it gets its own back here.
+        if (full && (_frame.top | _frame.left | _frame.bottom | _frame.right) == 0 && _windowed.w > 0) {
+            SDL_SetWindowSize(_window, _windowed.w, _windowed.h);
+            SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+        }
     }
 
     std::unique_ptr<render::Renderer> renderer;
@@ -141,6 +206,9 @@ public:
 private:
     SDL_Window* _window = nullptr;
     bool _videoStarted = false;
+    bool _remember = false;
+    WindowRect _windowed;
+    WindowFrame _frame;  // as the window manager said when the window opened
 };
 
 // Mouse and touch events to the scene's pointer; the first finger down is the primary pointer.
@@ -278,6 +346,10 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         window.UpdateScreenSize();
                         Refit();
+                        window.NoteMoved();
+                        break;
+                    case SDL_WINDOWEVENT_MOVED:
+                        window.NoteMoved();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         // Another window in front: the game waits, but the app is still in the
@@ -324,6 +396,7 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
         last = now;
         scene.Tick(static_cast<float>(dt));
         if (options.seconds && scene.GetClock().time >= *options.seconds) running = false;
+        if (game::QuitPopup::QuitAsked()) running = false;
 
         if (window.Minimized()) {
             physicsTime.TakeMs();
@@ -347,6 +420,7 @@ int RunWindowed(const Options& options, engine::Scene& scene) {
     }
     game::LinkOpener::SetBackend({});
     game::SharePanel::Interactive = false;
+    window.Remember();
 
     bool shotOk = true;
     if (!options.screenshot.empty())

@@ -128,7 +128,10 @@ void TrapLaser::Fields(engine::FieldList<TrapLaser>& f) {
 }
 
 void TrapSwitch::Fields(engine::FieldList<TrapSwitch>& f) {
-    f.Add("_objShows", &TrapSwitch::_objShows).Add("_objHides", &TrapSwitch::_objHides);
+    f.Add("_objShows", &TrapSwitch::_objShows)
+        .Add("_objHides", &TrapSwitch::_objHides)
+        .Add("_offLook", &TrapSwitch::_offLook)
+        .Add("_onLook", &TrapSwitch::_onLook);
 }
 
 void TrapTruckle::Fields(engine::FieldList<TrapTruckle>& f) {

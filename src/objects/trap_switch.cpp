@@ -12,6 +12,8 @@ void TrapSwitch::OnTriggerEnter2D(physics::Collider2D& other) {
         if (o) o->SetActive(true);
     for (auto& o : _objHides)
         if (o) o->SetActive(false);
+    if (_offLook) _offLook->SetActive(false);
+    if (_onLook) _onLook->SetActive(true);
 }
 
 }  // namespace game

@@ -1,25 +1,25 @@
 #include "ui/share_folders.h"
 
-#include <cstdlib>
+#include <unistd.h>
+
 #include <string>
+#include <system_error>
+
+#include "platform/services/folders.h"
 
 namespace game {
-namespace {
-
-std::filesystem::path FromEnvironment(const char* variable, const char* homeRelative) {
-    if (const char* v = std::getenv(variable); v && *v && std::filesystem::path(v).is_absolute()) return v;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / homeRelative;
-}
-
-}  // namespace
 
 std::filesystem::path ShareCacheFolder() {
-    return FromEnvironment("XDG_CACHE_HOME", ".cache") / "drommeldash";
+    const std::filesystem::path base = services::Folders::Base("XDG_CACHE_HOME", ".cache");
+    // Without a home the picture is still a passing file: the temporary folder holds it, never
+    // the folder the game happened to be started in.
+    if (base.empty()) return std::filesystem::temp_directory_path() / ("drommeldash-" + std::to_string(::getuid()));
+    return base / "drommeldash";
 }
 
 std::filesystem::path SavedPicturesFolder() {
-    return FromEnvironment("XDG_PICTURES_DIR", "Pictures") / "Drommeldash";
+    const std::filesystem::path base = services::Folders::UserDir("PICTURES", "Pictures");
+    return base.empty() ? base : base / "Drommeldash";
 }
 
 std::filesystem::path UniquePictureName(const std::filesystem::path& folder) {

@@ -1,17 +1,11 @@
 #include "ui/share_panel.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <system_error>
-#include <thread>
-#include <vector>
 
 #include "platform/engine/log.h"
+#include "platform/services/desktop_opener.h"
 #include "ui/base_button.h"
 #include "ui/share_folders.h"
-
-extern char** environ;
 
 namespace game {
 
@@ -49,35 +43,41 @@ void SharePanel::SetPreview(int width, int height, const std::vector<uint8_t>& r
 std::filesystem::path SharePanel::SaveToPictures() {
     std::error_code ec;
     const std::filesystem::path folder = SavedPicturesFolder();
-    std::filesystem::create_directories(folder, ec);
+    if (folder.empty()) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (!ec) std::filesystem::create_directories(folder, ec);
     const std::filesystem::path target = UniquePictureName(folder);
     if (!ec) std::filesystem::copy_file(_file, target, ec);
     if (ec) {
-        engine::Log::Error("SHARE: could not save the picture to " + folder.string() + ": " + ec.message());
-        if (statusText) statusText->text = "Could not save the picture";
+        engine::Log::Error("SHARE: could not save the picture to " +
+                           (folder.empty() ? std::string("the pictures folder (no home folder)") : folder.string()) +
+                           ": " + ec.message());
+        SetStatus("Could not save the picture", false);
         return {};
     }
     engine::Log::Info("SHARE: saved " + target.string());
-    if (statusText) statusText->text = "Saved as " + target.filename().string();
+    SetStatus("Saved as " + target.filename().string(), true);
     return target;
 }
 
 void SharePanel::OpenInViewer() {
-    // The viewer gets the file as its one argument: no shell ever reads the path.
-    std::string program = "xdg-open", file = _file.string();
-    std::vector<char*> argv{program.data(), file.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    const std::string file = _file.string();
+    engine::Ref<SharePanel> self(this);
+    const bool started = services::DesktopOpener::Open(file, [self, file](const std::string& reason) {
+        engine::Log::Error("SHARE: no viewer opened " + file + " (" + reason + ")");
+        if (self) self->SetStatus("No viewer found", false);
+    });
+    if (!started) {
         engine::Log::Error("SHARE: no viewer could be started for " + file);
-        if (statusText) statusText->text = "No viewer found";
+        SetStatus("No viewer found", false);
         return;
     }
-    // Reaped beside the game, so a slow opener never holds up a frame.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
     engine::Log::Info("SHARE: opened " + file);
+}
+
+void SharePanel::SetStatus(const std::string& text, bool success) {
+    if (!statusText) return;
+    statusText->text = text;
+    statusText->color = success ? SuccessColor : FailureColor;
 }
 
 }  // namespace game

@@ -18,6 +18,9 @@ class SharePanel : public engine::Component {
 public:
     // Set by the window: a player is there to use the panel.
     static bool Interactive;
+    // The status line tells a kept picture from a failure at a glance.
+    static constexpr engine::Color SuccessColor = engine::Color::Hex(0x9fe28a);
+    static constexpr engine::Color FailureColor = engine::Color::Hex(0xff8a7a);
 
     engine::Ref<gui::Text> subjectText, bodyText, titleText, statusText;
     engine::Ref<engine::Object> saveButton, openButton, closeButton;
@@ -38,6 +41,8 @@ protected:
     void Awake() override;
 
 private:
+    void SetStatus(const std::string& text, bool success);
+
     std::filesystem::path _file;
 };
 

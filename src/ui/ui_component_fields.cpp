@@ -9,6 +9,8 @@
 #include "ui/level_cell_view.h"
 #include "ui/list_level.h"
 #include "ui/lose_popup.h"
+#include "ui/menu_notice.h"
+#include "ui/quit_popup.h"
 #include "ui/rate_controller.h"
 #include "ui/rate_popup.h"
 #include "ui/share_panel.h"
@@ -72,6 +74,17 @@ void SharePanel::Fields(engine::FieldList<SharePanel>& f) {
     f.Add("titleText", &SharePanel::titleText).Add("statusText", &SharePanel::statusText);
     f.Add("saveButton", &SharePanel::saveButton).Add("openButton", &SharePanel::openButton);
     f.Add("closeButton", &SharePanel::closeButton).Add("picture", &SharePanel::picture);
+}
+
+void QuitPopup::Fields(engine::FieldList<QuitPopup>& f) {
+    f.Add("window", &QuitPopup::window).Add("yesButton", &QuitPopup::yesButton).Add("noButton", &QuitPopup::noButton);
+}
+
+void MenuNotice::Fields(engine::FieldList<MenuNotice>& f) {
+    f.Add("panel", &MenuNotice::panel)
+        .Add("messageText", &MenuNotice::messageText)
+        .Add("okButton", &MenuNotice::okButton);
+    f.Add("lineHeight", &MenuNotice::lineHeight);
 }
 
 void TutorialPopup::Fields(engine::FieldList<TutorialPopup>& f) {

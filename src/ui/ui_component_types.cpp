@@ -4,6 +4,8 @@
 #include "ui/base_button.h"
 #include "ui/image_capturing.h"
 #include "ui/level_cell_view.h"
+#include "ui/menu_notice.h"
+#include "ui/quit_popup.h"
 #include "ui/rate_controller.h"
 #include "ui/rate_popup.h"
 #include "ui/share_panel.h"
@@ -26,6 +28,8 @@ void RegisterUiComponentTypes() {
     r.Register<BaseButton>("BaseButton");
     r.Register<ImageCapturing>("ImageCapturing");
     r.Register<SharePanel>("SharePanel");
+    r.Register<QuitPopup>("QuitPopup");
+    r.Register<MenuNotice>("MenuNotice");
 }
 
 }  // namespace game

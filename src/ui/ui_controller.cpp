@@ -13,6 +13,7 @@
 #include "save/section_settings.h"
 #include "services/ad_overlay.h"
 #include "ui/base_button.h"
+#include "ui/quit_popup.h"
 #include "ui/rate_popup.h"
 #include "ui/share_panel.h"
 
@@ -316,6 +317,10 @@ void UIController::OnBackAction() {
         adOverlay->Close();
         return;
     }
+    if (QuitPopup* quit = QuitPopup::instance; quit && quit->IsOpen()) {
+        quit->OnQuit();  // Esc again: the player means it
+        return;
+    }
     if (sharePanel && sharePanel->GetObject().ActiveSelf()) {
         sharePanel->OnClose();
         return;
@@ -337,7 +342,11 @@ void UIController::OnBackAction() {
         gamePlay->OnClickSelectLevel();
         return;
     }
-    if (menuObj && menuObj->ActiveSelf() && settingGroupShowing) OnSettingButtonClick();
+    if (!menuObj || !menuObj->ActiveSelf()) return;
+    if (settingGroupShowing)
+        OnSettingButtonClick();
+    else if (QuitPopup::instance)
+        QuitPopup::instance->OnOpen();
 }
 
 }  // namespace game

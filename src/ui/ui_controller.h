@@ -94,7 +94,8 @@ public:
     void HandleBorderMultiScreen();
 
     // The back action of what is open (Esc, the mouse's back button): an open pop-up closes
-    // first, then the screen's own back button runs. Nothing while the cover runs.
+    // first, then the screen's own back button runs; on the main menu it asks whether to quit,
+    // and a second one while that is asked quits. Nothing while the cover runs.
     void OnBackAction();
 
 protected:

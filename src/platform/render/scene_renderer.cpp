@@ -226,7 +226,7 @@ void SceneRenderer::DrawPicture(const gui::Picture& picture, const engine::Objec
 const Font* SceneRenderer::UiFont() {
     if (!_fontTried) {
         _fontTried = true;
-        _font = Font::Load((engine::Resources::Root() / "fonts" / "DejaVuSans-Bold.ttf").string());
+        _font = Font::Load((engine::Resources::Root() / UiFontFile).string());
     }
     return _font.IsValid() ? &_font : nullptr;
 }

@@ -31,6 +31,9 @@ class ShapeRenderer;
 
 class SceneRenderer {
 public:
+    // Every text of the game is drawn in this font, a path under the assets folder.
+    static constexpr const char* UiFontFile = "fonts/DejaVuSans-Bold.ttf";
+
     SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;

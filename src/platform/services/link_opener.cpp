@@ -1,6 +1,7 @@
 #include "platform/services/link_opener.h"
 
 #include "platform/engine/log.h"
+#include "platform/services/desktop_opener.h"
 #include "platform/services/http_client.h"
 
 namespace services {
@@ -21,12 +22,20 @@ bool LinkOpener::Open(const std::string& url) {
         return true;
     }
     if (Current()(url)) return true;
-    engine::Log::Error("LINK: could not open " + url);
+    engine::Log::Error("LINK: no browser could be started for " + url);
     return false;
 }
 
 void LinkOpener::Use(Opener opener) {
     Current() = std::move(opener);
+}
+
+void LinkOpener::UseDesktop() {
+    Use([](const std::string& url) {
+        return DesktopOpener::Open(url, [url](const std::string& reason) {
+            engine::Log::Error("LINK: no browser opened " + url + " (" + reason + ")");
+        });
+    });
 }
 
 }  // namespace services

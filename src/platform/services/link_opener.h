@@ -14,6 +14,9 @@ public:
     static bool Open(const std::string& url);
     // Replaces the way pages are opened; an empty opener restores the log line.
     static void Use(Opener opener);
+    // Pages open in the desktop's browser (DesktopOpener); a browser that never comes is an error
+    // line, as the player would otherwise wait for it in vain.
+    static void UseDesktop();
 };
 
 }  // namespace services

@@ -27,9 +27,16 @@ inline std::string ReadAllFrom(int fd) {
     return text;
 }
 
+// A change to the program's environment: the variable set to the value, or unset without one.
+struct EnvChange {
+    std::string name;
+    std::optional<std::string> value;
+};
+
 // runAs: a uid (and the same gid) to drop to before starting, for tests that need permissions to
-// bite while the suite runs as root.
-inline ProgramResult RunProgram(const std::vector<std::string>& args, std::optional<uid_t> runAs = std::nullopt) {
+// bite while the suite runs as root. env: changes to the environment the program starts with.
+inline ProgramResult RunProgram(const std::vector<std::string>& args, std::optional<uid_t> runAs = std::nullopt,
+                                const std::vector<EnvChange>& env = {}) {
     std::filesystem::path errFile =
         std::filesystem::temp_directory_path() / ("dd_program_err_" + std::to_string(::getpid()));
     int outPipe[2];
@@ -41,6 +48,12 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args, std::optio
         int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         ::dup2(err, 2);
         if (runAs && (::setgid(*runAs) != 0 || ::setuid(*runAs) != 0)) ::_exit(126);
+        for (const EnvChange& change : env) {
+            if (change.value)
+                ::setenv(change.name.c_str(), change.value->c_str(), 1);
+            else
+                ::unsetenv(change.name.c_str());
+        }
         std::vector<char*> argv;
         std::string program = DD_GAME_BINARY;
         argv.push_back(program.data());

@@ -1,6 +1,6 @@
 // A data folder the game may not write (a read-only mount, another user's folder): the stored
-// preferences are still read and hold for the run, the player is told once, and the file is not
-// touched.
+// preferences are still read and hold for the run, the player is told once (in the log, and on
+// the main menu), and the file is not touched.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -69,6 +69,20 @@ TEST(ReadOnlyDataTest, StoredValuesHoldForTheRunAndTheFileIsLeftAlone) {
     ProgramResult r = RunOn(data);
     ExpectReadAndUntouched(data, r, before);
     EXPECT_FALSE(fs::exists(data / "prefs.sqlite3-wal"));
+}
+
+TEST(ReadOnlyDataTest, TheMainMenuTellsThePlayer) {
+    testkit::TempDir dir;
+    fs::path data = dir / "data";
+    {
+        auto store = store::PrefsStore::Open(data / "prefs.sqlite3");
+        ASSERT_TRUE(store);
+        store->SetInt("FirstOpenKey", 0);  // the main menu opens
+    }
+    ProgramResult r = RunOn(data);
+    if (r.status == 126) GTEST_SKIP() << "cannot run the program as another user here";
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("NOTICE: 1 shown on the main menu"), std::string::npos) << r.err;
 }
 
 TEST(ReadOnlyDataTest, ValuesStillInTheWriteAheadLogAreRead) {

@@ -1,7 +1,7 @@
 #pragma once
-// The trap and prop fixture levels (tests/fixtures/levels, not among the game's 80) played through
-// the real level path: an assets folder that is the game's own with the fixtures standing in for
-// levels 3 to 9, loaded by GameController.LoadLevel, with shots fired through the pointer.
+// The trap, prop and actor fixture levels (tests/fixtures/levels, not among the game's 80) played
+// through the real level path: an assets folder that is the game's own with the fixtures standing
+// in for levels 3 to 12, loaded by GameController.LoadLevel, with shots fired through the pointer.
 
 #include <filesystem>
 #include <string>
@@ -15,9 +15,9 @@ namespace game::test {
 class FixtureLevels : public GameFixture {
 protected:
     // Level numbers of the fixtures in the combined folder; 1 and 2 would open the tutorial.
-    static constexpr const char* Fixtures[] = {"traps_bomb",        "traps_switch_laser", "traps_chain_stone",
-                                               "traps_belt_spikes", "traps_shuttle",      "traps_box_blast",
-                                               "traps_axe"};
+    static constexpr const char* Fixtures[] = {
+        "traps_bomb",      "traps_switch_laser", "traps_chain_stone", "traps_belt_spikes", "traps_shuttle",
+        "traps_box_blast", "traps_axe",          "actors_archer",     "actors_boss",       "actors_head"};
     static constexpr int FirstLevel = 3;
 
     static int LevelOf(const std::string& fixture) {

@@ -23,6 +23,12 @@ protected:
         Object* o = Find(name);
         return o ? o->GetComponent<Zombie>() : nullptr;
     }
+    // Objects of that name directly in the level (ragdolls and pieces are put there).
+    int Count(const std::string& name) {
+        int n = 0;
+        for (Object* o : Gc().currentLevelObject->Children()) n += o->Name() == name;
+        return n;
+    }
     int Ragdolls() {
         int n = 0;
         for (Object* o : Gc().currentLevelObject->Children()) n += o->Name() == "ZombieRagdoll";
@@ -150,6 +156,66 @@ TEST_F(FixtureLevelsTest, AnAxeSwingsIntoTheArcher) {
     int ragdolls = 0;
     for (Object* o : Gc().currentLevelObject->Children()) ragdolls += o->Name() == "ArcherRagdoll";
     EXPECT_EQ(ragdolls, 1);
+}
+
+// Every fixture in the folder is played here and described in the folder's README.
+TEST_F(FixtureLevelsTest, EveryFixtureIsPlayedAndListed) {
+    namespace fs = std::filesystem;
+    const std::string readme = testkit::ReadBytes(fs::path(DD_FIXTURES_DIR) / "levels" / "README.md");
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(DD_FIXTURES_DIR) / "levels")) {
+        if (entry.path().extension() != ".json") continue;
+        ++files;
+        const std::string name = entry.path().stem().string();
+        EXPECT_NE(LevelOf(name), 0) << name << " is played by no test";
+        EXPECT_NE(readme.find("| " + std::to_string(LevelOf(name)) + " | `" + name + ".json` |"), std::string::npos)
+            << name << " is not in the README's table";
+    }
+    EXPECT_EQ(files, static_cast<int>(std::size(Fixtures)));
+}
+
+// The walking zombie reaches the archer: he falls as his ragdoll where he stood, and the level is
+// lost without a shot.
+TEST_F(FixtureLevelsTest, AZombieReachesTheArcher) {
+    Play("actors_archer");
+    Object* hitBox = Find("Archer/HitBox");
+    ASSERT_NE(hitBox, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Lvl().IsLose(); }, 6.0f));
+    EXPECT_FALSE(hitBox->ActiveSelf());
+    EXPECT_EQ(Count("ArcherRagdoll"), 1);
+    EXPECT_FALSE(Lvl().IsWin());
+}
+
+// The boss takes its two hits: the first leaves it standing, the second lays it down as the
+// boss-sized ragdoll and wins the level.
+TEST_F(FixtureLevelsTest, TheBossFallsToItsSecondArrow) {
+    Play("actors_boss");
+    Zombie* boss = ZombieNamed("Boss");
+    ASSERT_NE(boss, nullptr);
+    Advance(0.3f);
+    ShootAt({2.6f, -2.0f});
+    ASSERT_TRUE(RunUntil([&] { return boss->TotalHit() == 1; }, 2.0f));
+    EXPECT_FALSE(boss->Died());
+    Advance(0.5f);
+    ShootAt({2.6f, -2.0f});
+    ASSERT_TRUE(RunUntil([&] { return boss->Died(); }, 2.0f));
+    EXPECT_EQ(Count("ZombieBossRagdoll"), 1);
+    EXPECT_EQ(Count("ZombieRagdoll"), 0);
+    EXPECT_TRUE(RunUntil([&] { return Lvl().IsWin(); }, 2.0f));
+}
+
+// An arrow to the head of a three-hit zombie knocks the head off as a piece of its own, and the
+// zombie stands on without it.
+TEST_F(FixtureLevelsTest, AnArrowKnocksTheHeadOff) {
+    Play("actors_head");
+    Zombie* zombie = ZombieNamed("Zombie");
+    ASSERT_NE(zombie, nullptr);
+    Advance(0.3f);
+    ShootAt({2.5f, -1.4f});
+    ASSERT_TRUE(RunUntil([&] { return zombie->TotalHit() == 1; }, 2.0f));
+    EXPECT_FALSE(zombie->Died());
+    EXPECT_EQ(Count("ZombiePieceHead"), 1);
+    EXPECT_FALSE(Lvl().IsWin());
 }
 
 }  // namespace

@@ -68,13 +68,23 @@ TEST_F(TrapsTest, ASwitchActsOnTheFirstProjectileOnly) {
 
     Make(R"({"name": "Ball", "layer": "Prop", "position": [0, 2], "components": [
         {"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 0.2}]})");
+    // The look the player reads: the red mark while unlit, the green light once flipped.
+    auto lit = [&] {
+        const Object* mark = sw->Find("Mark");
+        const Object* light = sw->Find("Lit");
+        EXPECT_TRUE(mark && light);
+        EXPECT_NE(mark && mark->ActiveSelf(), light && light->ActiveSelf()) << "one look at a time";
+        return light && light->ActiveSelf();
+    };
     Advance(0.5f);
     EXPECT_FALSE(trap->IsSwitch) << "only projectiles flip it";
+    EXPECT_FALSE(lit());
 
     Shoot({-3, 1}, {1, 0});
     ASSERT_TRUE(RunUntil([&] { return trap->IsSwitch; }, 1.0f));
     EXPECT_TRUE(bridge->ActiveSelf());
     EXPECT_FALSE(door->ActiveSelf());
+    EXPECT_TRUE(lit()) << "a flipped switch shows it";
 
     door->SetActive(true);
     bridge->SetActive(false);
