@@ -2,9 +2,8 @@
 // Owns every advertisement: keeps one banner, interstitial, rewarded and app-open ad of the
 // primary network loaded, shows interstitials at most once per minimum interval on the game clock,
 // falls back to the second network, retries failed interstitial and rewarded loads with a growing
-// delay, shows
-// an app-open ad on a return to the foreground after at least 30 s away, and reports paid impressions and interstitial
-// views.
+// delay, shows an app-open ad on a return to the foreground after at least 30 s away, and reports
+// paid impressions and interstitial views.
 //
 // The networks answer on their own threads. Their handlers only log and queue: every change of
 // state happens on the main thread, in this component's drain of ExecuteOnMainThread.
