@@ -80,7 +80,7 @@ wait_until_drawn() {
   local deadline=$((SECONDS + DEADLINE))
   while :; do
     if ad_drawn; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "the ad was still $([ "$1" = yes ] && echo not) on the screen after $DEADLINE s"
+    [ "$SECONDS" -lt "$deadline" ] || fail "after $DEADLINE s, is the ad on the screen: not '$1'"
     sleep 0.1
   done
 }
