@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Drommeldash builds and tests with (the game builds with GCC; clang 14
 # and its sanitizer runtimes build the sanitizer preset and the fuzz targets; clang-format 14 is the
-# pinned formatter). Safe to run again:
+# pinned formatter; Xvfb, a window manager (openbox) and the X tools (xdotool, xwd, xlogo) drive the
+# window tests). Safe to run again:
 # packages already present are left alone, and apt is only called when something is missing.
 set -euo pipefail
 
@@ -16,7 +17,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xauth openbox
+  xvfb xdotool xauth openbox x11-apps
   clang-14 libclang-rt-14-dev clang-format-14
 )
 

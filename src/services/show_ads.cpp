@@ -190,11 +190,16 @@ void ShowAds::LoadRewardedAd() {
     engine::Log::Info("Loading the rewarded ad.");
     Poster post = MakePoster();
     services::PrimaryAdNetwork::Get().LoadRewardedAd(rewardedAdUnitId, [post](auto ad, auto error) {
-        if (error) return ThreadLog::Error("Rewarded ad failed to load with error: " + error->message);
-        if (!ad) return ThreadLog::Error("Rewarded ad failed to load.");
+        if (error || !ad) {
+            ThreadLog::Error(error ? "Rewarded ad failed to load with error: " + error->message
+                                   : std::string("Rewarded ad failed to load."));
+            post([](ShowAds& s) { s.HandleRewardedAdFailedToLoad(); });
+            return;
+        }
         ThreadLog::Info("Rewarded ad loaded.");
         post([ad](ShowAds& s) {
             s.rewardedAd = ad;
+            s.timeReloadRewarded = 0;
             s.RegisterRewardedHandlers(ad);
         });
     });
@@ -209,6 +214,21 @@ engine::Routine ShowAds::IEReloadIntersitialAd() {
     co_await engine::WaitRealSeconds(timeReloadInterstitial);
     if (interstitialAd && interstitialAd->CanShowAd()) co_return;
     MakePoster().Execute([](ShowAds& s) { s.LoadInterstitialAd(); });
+}
+
+// Replay, hint and skip are sold for a rewarded video: a network that failed once must be asked
+// again, or those buttons stay dead for the rest of the session. The wait doubles so that a network
+// with nothing to give is not asked every few seconds.
+void ShowAds::HandleRewardedAdFailedToLoad() {
+    StartRoutine(IEReloadRewardedAd());
+}
+
+engine::Routine ShowAds::IEReloadRewardedAd() {
+    timeReloadRewarded =
+        timeReloadRewarded <= 0 ? RewardedRetryFirstSeconds : std::min(timeReloadRewarded * 2, RewardedRetryMaxSeconds);
+    co_await engine::WaitRealSeconds(timeReloadRewarded);
+    if (rewardedAd && rewardedAd->CanShowAd()) co_return;
+    MakePoster().Execute([](ShowAds& s) { s.LoadRewardedAd(); });
 }
 
 // Showing.

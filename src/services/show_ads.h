@@ -1,9 +1,9 @@
 #pragma once
 // Owns every advertisement: keeps one banner, interstitial, rewarded and app-open ad of the
 // primary network loaded, shows interstitials at most once per minimum interval on the game clock,
-// falls back to the second network, retries failed interstitial loads with a growing delay, shows
-// an app-open ad on a return to the foreground after at least 30 s away, and reports paid impressions and interstitial
-// views.
+// falls back to the second network, retries failed interstitial and rewarded loads with a growing
+// delay, shows an app-open ad on a return to the foreground after at least 30 s away, and reports
+// paid impressions and interstitial views.
 //
 // The networks answer on their own threads. Their handlers only log and queue: every change of
 // state happens on the main thread, in this component's drain of ExecuteOnMainThread.
@@ -62,6 +62,9 @@ public:
     std::shared_ptr<services::FullScreenAd> interstitialAd;
     float timeReloadInterstitial = 0;
     std::shared_ptr<services::FullScreenAd> rewardedAd;
+    // The wait before the next try after a failed rewarded load, in real seconds; 0 after a success.
+    float timeReloadRewarded = 0;
+    static constexpr float RewardedRetryFirstSeconds = 5, RewardedRetryMaxSeconds = 60;
     std::shared_ptr<RewardEvent> onRewardEarnedEvent;
     std::function<void(const std::string&)> onRewardUnavailable;
     std::string backupAdsGameId, backupAdsInterstitialAdUnitId, backupAdsRewardedAdUnitId;
@@ -93,6 +96,8 @@ private:
     void HandleInitCompleteAction(const services::InitStatus& status);
     void HandleInterstitialAdFailedToLoad();
     engine::Routine IEReloadIntersitialAd();
+    void HandleRewardedAdFailedToLoad();
+    engine::Routine IEReloadRewardedAd();
     static void HandleInterstitialAdWatchedEvent(const Poster& post);  // any thread
     void TryShowInterstitial();
     void ReportRevenue(const char* prefix, const services::AdValue& value, const services::ResponseInfo& info) const;

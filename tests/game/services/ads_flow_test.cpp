@@ -1,5 +1,5 @@
 // The ad orchestration on the local networks, headless: start-up order, the interval on the game
-// clock, the fallback network, the load retry, rewarded ads and the app-open ad on return.
+// clock, the fallback network, the load retries, rewarded ads and the app-open ad on return.
 
 #include <gtest/gtest.h>
 
@@ -147,22 +147,61 @@ TEST_F(AdsFlowTest, WithTheInspectorOnTheTestDeviceIsRegisteredAndTheInspectorOp
                    "Ad inspector opened successfully."});
 }
 
-TEST_F(AdsFlowTest, AFailedInterstitialLoadIsRetriedWithTheGrowingDelay) {
-    settings.primary.interstitial.failFirst = 4;
-    Launch();
-    AdvanceRealTime(60.0f);
-    std::vector<double> asks = TimesOf("Requesting Interstitial ad.");
-    ASSERT_EQ(asks.size(), 5u);
-    const double latency = settings.primary.loadSeconds;
-    const double waits[] = {5, 10, 15, 15};
-    for (size_t i = 0; i < 4; ++i) {
-        double gap = asks[i + 1] - asks[i] - latency;
-        EXPECT_NEAR(gap, waits[i], 0.1) << "retry " << i + 1;
-    }
-    EXPECT_EQ(TimesOf("Interstitial ad failed to load with error: No fill.").size(), 4u);
-    EXPECT_GE(IndexOf("Interstitial ad loaded."), 0);
-    EXPECT_EQ(Ads().timeReloadInterstitial, 0.0f) << "a success resets the delay";
+// A failed load is asked again after a growing wait in real time: the interstitial's grows by 5 s up
+// to 15 s; the rewarded one, which replay, hint and skip depend on, doubles from 5 s up to a minute.
+struct RetryCase {
+    const char* format;
+    services::FormatSettings services::NetworkSettings::*settings;
+    const char* request;
+    const char* failure;
+    const char* loaded;
+    std::vector<double> waits;
+    float ShowAds::*delay;
+};
+
+void PrintTo(const RetryCase& c, std::ostream* os) {
+    *os << c.format;
 }
+
+class AdsRetryTest : public ServicesFixture, public testing::WithParamInterface<RetryCase> {};
+
+TEST_P(AdsRetryTest, AFailedLoadIsRetriedWithAGrowingDelayUntilItLoads) {
+    const RetryCase& c = GetParam();
+    (settings.primary.*c.settings).failFirst = static_cast<int>(c.waits.size());
+    Launch();
+    double total = 1;
+    for (double w : c.waits) total += w + 1;
+    AdvanceRealTime(static_cast<float>(total));
+    std::vector<double> asks = TimesOf(c.request);
+    ASSERT_EQ(asks.size(), c.waits.size() + 1);
+    const double latency = settings.primary.loadSeconds;
+    for (size_t i = 0; i < c.waits.size(); ++i) {
+        double gap = asks[i + 1] - asks[i] - latency;
+        EXPECT_NEAR(gap, c.waits[i], 0.1) << "retry " << i + 1;
+    }
+    EXPECT_EQ(TimesOf(c.failure).size(), c.waits.size());
+    EXPECT_GE(IndexOf(c.loaded), 0);
+    EXPECT_EQ(Ads().*c.delay, 0.0f) << "a success resets the delay";
+    AdvanceRealTime(70.0f);
+    EXPECT_EQ(TimesOf(c.request).size(), c.waits.size() + 1) << "no more asks while one is held";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AdsRetryTest,
+                         testing::Values(RetryCase{"interstitial",
+                                                   &services::NetworkSettings::interstitial,
+                                                   "Requesting Interstitial ad.",
+                                                   "Interstitial ad failed to load with error: No fill.",
+                                                   "Interstitial ad loaded.",
+                                                   {5, 10, 15, 15},
+                                                   &ShowAds::timeReloadInterstitial},
+                                         RetryCase{"rewarded",
+                                                   &services::NetworkSettings::rewarded,
+                                                   "Loading the rewarded ad.",
+                                                   "Rewarded ad failed to load with error: No fill.",
+                                                   "Rewarded ad loaded.",
+                                                   {5, 10, 20, 40, 60, 60},
+                                                   &ShowAds::timeReloadRewarded}),
+                         [](const testing::TestParamInfo<RetryCase>& p) { return std::string(p.param.format); });
 
 TEST_F(AdsFlowTest, ARewardComesOnlyWhenTheAdRunsToItsEnd) {
     Launch();
@@ -203,7 +242,7 @@ TEST_F(AdsFlowTest, NoRewardedAdAndNoFallbackMeansAnErrorLineAndNoCallback) {
     AdvanceRealTime(10.0f);
     EXPECT_FALSE(called);
     EXPECT_GE(IndexOf("Rewarded ad is not ready yet."), 0);
-    EXPECT_EQ(TimesOf("Loading the rewarded ad.").size(), 1u) << "no retry";
+    EXPECT_EQ(TimesOf("Loading the rewarded ad.").size(), 2u) << "asked again 5 s after the failure";
 }
 
 // A desktop's window goes to the background when minimised or hidden, and a short absence (a

@@ -1,5 +1,6 @@
 // Where two screens or flows meet: the rate prompt over the win pop-up, a second win, a hint
-// bought on a level of many shots, a level with no hint or no video to sell, a crane at the win.
+// bought on a level of many shots, a level with no hint or no video to sell (and a video that
+// loads later), a crane at the win.
 #include <gtest/gtest.h>
 
 #include "core/main_level.h"
@@ -56,7 +57,8 @@ TEST_F(PlaySeamsTest, TheWinStarSitsWhereTheSceneHasItAtEveryWin) {
         if (Ui().ratePopup->GetObject().ActiveSelf()) Ui().ratePopup->OnClose();
         AdvanceRealTime(0.3f);  // the dimming panel fades out
         Tap("NextButton");
-        ASSERT_TRUE(RunUntil([&] { return !Ui().winPopup->GetObject().ActiveSelf() && Gc().currentLevelObject; }, 3.0f));
+        ASSERT_TRUE(
+            RunUntil([&] { return !Ui().winPopup->GetObject().ActiveSelf() && Gc().currentLevelObject; }, 3.0f));
         // The interstitial after level 4 runs its course.
         RunUntil([&] { return !Overlay().Presenting(); }, 10.0f);
         AdvanceRealTime(1.0f);
@@ -80,7 +82,8 @@ TEST_F(PlaySeamsTest, AHintShowsTheWholeSolutionUntilTheLevelEnds) {
     ASSERT_TRUE(plan.GetObject().ActiveInHierarchy());
     EXPECT_EQ(plan.text, Lvl().HintPlanText(0));
     EXPECT_NE(plan.text.find("\u25b61: "), std::string::npos) << "the first shot is marked: " << plan.text;
-    for (const char* shot : {"2: ", "3: ", "4: ", "5: "}) EXPECT_NE(plan.text.find(shot), std::string::npos) << plan.text;
+    for (const char* shot : {"2: ", "3: ", "4: ", "5: "})
+        EXPECT_NE(plan.text.find(shot), std::string::npos) << plan.text;
     const std::vector<engine::Vec3> first = pm.lineHint->positions;
 
     // A shot: the hint stays, and the marker moves on to the second shot.
@@ -127,6 +130,24 @@ TEST_F(PlaySeamsTest, WithNoVideoToServeThePlayScreenSaysSoEachTime) {
         EXPECT_EQ(Gc().currentLevelID, 5);
         ASSERT_TRUE(RunUntil([&] { return !message.GetObject().ActiveInHierarchy(); }, 3.0f)) << "it goes again";
     }
+}
+
+// The first video fails to load and the second network has none: the button says so, and once the
+// retry has loaded a video the same button sells it.
+TEST_F(PlaySeamsTest, AfterAFailedLoadTheButtonWorksOnceAVideoHasLoaded) {
+    settings.primary.rewarded.failFirst = 1;
+    settings.backup.rewarded.fill = 0;
+    StartOn(5);
+    const gui::Text& message = *Ui().gamePlay->noVideoText;
+    ASSERT_TRUE(log.Contains("Rewarded ad failed to load with error: No fill."));
+    Tap("HintButton");
+    ASSERT_TRUE(RunUntil([&] { return message.GetObject().ActiveInHierarchy(); }, 1.0f));
+    EXPECT_FALSE(Overlay().Presenting());
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("Rewarded ad loaded."); }, 10.0f)) << "never asked again";
+    Tap("HintButton");
+    AdvanceRealTime(0.5f);
+    ASSERT_TRUE(Overlay().Presenting()) << "the button stays dead";
+    EXPECT_TRUE(RunUntil([&] { return log.Contains("Watch Hint 05"); }, 12.0f)) << "the hint was not granted";
 }
 
 TEST_F(PlaySeamsTest, ATutorialHintBelongsToItsOwnLevel) {
