@@ -8,90 +8,32 @@
 # Usage: window_fit_xvfb_test.sh PATH_TO_DROMMELDASH
 set -euo pipefail
 GAME="$1"
-DEADLINE=30
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "window fit test: $tool is missing; scripts/setup.sh installs it" >&2
-    exit 1
-  fi
-done
-
+TEST_NAME="window fit test"
 WORK="$(mktemp -d)"
-XVFB_PID=""; GAME_PID=""
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 1 100); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -9 "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
-cleanup() {
-  [ -n "$GAME_PID" ] && stop "$GAME_PID"
-  [ -n "${WM_PID:-}" ] && stop "$WM_PID"
-  [ -n "$XVFB_PID" ] && stop "$XVFB_PID"
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  echo "window fit test: $1" >&2
-  [ -f "$WORK/game.log" ] && { echo "--- game.log ---" >&2; cat "$WORK/game.log" >&2; }
-  exit 1
-}
+LOG="$WORK/game.log"
+source "$(dirname "$0")/xvfb_session.sh"
+require Xvfb xdotool
 
 # Not a first launch: the main menu opens.
 SDL_AUDIODRIVER=dummy "$GAME" --headless --data-dir "$WORK/data" --seconds 0.1 >/dev/null 2>&1 || fail "headless start"
 
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-deadline=$((SECONDS + DEADLINE))
-until [ -s "$WORK/display" ]; do
-  kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended at start"
-  [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start"
-  sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$WORK/display")"
-
+start_xvfb 1366x768
 # A window manager frames the window and makes fullscreen work, as on a desktop. Without one the
-# test still runs, on a bare screen. The manager is up once it answers for the active window.
-WM_PID=""
+# test still runs, on a bare screen.
 if [ -z "${DD_NO_WM:-}" ] && command -v openbox >/dev/null 2>&1; then
-  openbox --sm-disable >"$WORK/wm.log" 2>&1 &
-  WM_PID=$!
-  deadline=$((SECONDS + DEADLINE))
-  while xdotool getactivewindow 2>&1 | grep -q "claims not to support"; do
-    kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended at start"
-    [ "$SECONDS" -lt "$deadline" ] || fail "openbox did not start"
-    sleep 0.1
-  done
+  start_window_manager
 fi
 
-seen=0
-wait_for_log() {
-  local deadline=$((SECONDS + DEADLINE)) n
-  while :; do
-    n="$(tail -n +"$((seen + 1))" "$WORK/game.log" | grep -n -m1 -F -- "$1" | cut -d: -f1)" || true
-    if [ -n "$n" ]; then
-      seen=$((seen + n))
-      return 0
-    fi
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before '$1'"
-    [ "$SECONDS" -lt "$deadline" ] || fail "no '$1' in the log after $DEADLINE s"
-    sleep 0.1
-  done
-}
 launch() {
   seen=0
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$GAME" --data-dir "$WORK/data" --seconds 600 >"$WORK/game.log" 2>&1 &
+  # No --size: the window sizes itself to the screen.
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$GAME" --data-dir "$WORK/data" --seconds 600 >"$LOG" 2>&1 &
   GAME_PID=$!
   wait_for_log "Main Menu"
-  wait_for_log "WINDOW: shown, taking input"
-  WID="$(xdotool search --onlyvisible --name '^Drommeldash$' | head -n1)" || true
-  [ -n "$WID" ] || fail "no visible window"
+  take_window
 }
 # log_value PATTERN: the first match of an extended regular expression in the game's log.
-log_value() { grep -o -E -m1 -- "$1" "$WORK/game.log" || true; }
+log_value() { grep -o -E -m1 -- "$1" "$LOG" || true; }
 # quit_by_keys: Esc on the main menu asks, Esc again quits; the game ends by itself with status 0.
 quit_by_keys() {
   xdotool mousemove --window "$WID" 50 50
