@@ -5,15 +5,21 @@
 #include <map>
 #include <optional>
 
+#include "actors/girl.h"
 #include "actors/zombie.h"
+#include "core/bullet.h"
 #include "core/charactor.h"
 #include "core/game_controller.h"
 #include "core/main_level.h"
+#include "objects/obj_chain.h"
+#include "objects/seesaw.h"
+#include "objects/shuttle.h"
 #include "objects/trap_boom.h"
 #include "objects/trap_switch.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/input/pointer_input.h"
+#include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 #include "process_copies.h"
@@ -25,13 +31,18 @@ constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float SettleSeconds = 0.3f;  // the level's first frames before the first press
 constexpr float HoldSeconds = 0.05f;   // press to release, as a quick tap-and-let-go
 constexpr float BetweenShots = 2.5f;   // time for the attack and an arrow across the level before the next press
-constexpr float AfterLastShot = 4.0f;  // time for the win (1 s after the last death) to show
-constexpr float WaitStep = 2.5f;       // how much longer to wait when no shot gets anywhere
+// Time for the outcome: the win shows 1 s after the last death, and a shot may set off a belt or
+// a crane that brings the death 6 s later.
+constexpr float AfterLastShot = 8.0f;
+constexpr float WaitStep = 2.5f;  // how much longer to wait when no shot gets anywhere
 constexpr int MaxWaitSteps = 4;
 constexpr float AimReach = 2.0f;         // world units from the fire point to the pressed point
 constexpr float MovingWatch = 3.0f;      // how long HasMovingParts watches (a lift may wait 2.5 s)
 constexpr float MovingDistance = 0.05f;  // a move smaller than this is settling, not motion
 constexpr float MovingTurn = 2.0f;       // degrees; the same for a turn
+constexpr float QuietDistance = 0.01f;   // a body that moved less than this between two looks rests
+constexpr int QuietLookFrames = 6;       // frames between two looks for a shot that did nothing
+constexpr int ArrowDueFrames = 60;
 
 // The middle of the widest run of marked angles (a run may wrap round from 180 to -180).
 std::optional<float> MiddleOfWidestRun(const std::vector<bool>& marked, float first, float step) {
@@ -95,6 +106,7 @@ void LevelSolver::Load() {
     _scene.RunFor(FrameTime, FrameTime);
     game::GameController::instance->LoadLevel(_level);
     _scene.RunFor(SettleSeconds, FrameTime);
+    if (_change) _change();
 }
 
 void LevelSolver::Fire(float angleDegrees) {
@@ -127,8 +139,86 @@ ShotOutcome LevelSolver::Outcome() const {
             o.changes += s->IsSwitch ? 1 : 0;
         for (game::TrapBoom* b : root->GetComponentsInChildren<game::TrapBoom>(true))
             o.changes += b->GetObject().ActiveSelf() ? 0 : 1;
+        // A cut link loses its own hinge: the stone or the axe it held is on its way.
+        for (game::ObjChain* c : root->GetComponentsInChildren<game::ObjChain>(true))
+            o.changes += c->GetObject().GetComponent<physics::HingeJoint2D>() ? 0 : 1;
+        for (game::Girl* g : root->GetComponentsInChildren<game::Girl>(true))
+            o.hostageDead = o.hostageDead || g->IsRagdollSpawn;
     }
     return o;
+}
+
+namespace {
+
+bool Same(const ShotOutcome& a, const ShotOutcome& b) {
+    return a.won == b.won && a.lost == b.lost && a.deadZombies == b.deadZombies && a.hits == b.hits &&
+           a.changes == b.changes && a.hostageDead == b.hostageDead;
+}
+
+// Tells when a shot has done nothing and never will: its arrow has stopped, nothing it could have
+// pushed is moving, and the level is as it was before the press. The level then goes on as if
+// unshot, which the waits of the search try on their own, so the try can end there.
+class QuietWatch {
+public:
+    explicit QuietWatch(const ShotOutcome& before) : _before(before) {}
+
+    // Called once a frame; looks every few frames.
+    bool Quiet(const engine::Scene& scene, const ShotOutcome& now) {
+        if (++_frames % QuietLookFrames != 0) return false;
+        engine::Object* root = game::GameController::instance->currentLevelObject.Get();
+        if (!root || !Same(now, _before)) return false;
+        std::vector<engine::Vec3> poses;
+        bool flying = false;
+        // The level's bodies, and what the game puts at the top of the scene: arrows in flight,
+        // pieces and ragdolls.
+        std::vector<physics::Rigidbody2D*> bodies = root->GetComponentsInChildren<physics::Rigidbody2D>();
+        for (engine::Object* top : scene.Roots())
+            if (physics::Rigidbody2D* b =
+                    top->ActiveInHierarchy() ? top->GetComponent<physics::Rigidbody2D>() : nullptr)
+                bodies.push_back(b);
+        for (physics::Rigidbody2D* b : bodies) {
+            game::Bullet* bullet = b->GetObject().GetComponent<game::Bullet>();
+            if (bullet) {
+                // Bones are the thrower's own business; an arrow is in flight until it sticks.
+                flying = flying || (bullet->bulletType == game::BulletType::Arrow && !bullet->IsStick &&
+                                    b->Simulated() && b->Velocity().Length() > 0.1f);
+                continue;
+            }
+            if (b->BodyType() == physics::RigidbodyType2D::Dynamic) poses.push_back(b->GetTransform().Position());
+        }
+        bool resting = poses.size() == _poses.size();
+        for (size_t i = 0; resting && i < poses.size(); ++i)
+            resting = engine::Vec3::Distance(poses[i], _poses[i]) < QuietDistance;
+        _poses = std::move(poses);
+        // The arrow leaves at the attack's moment, a little after the release: till it has flown
+        // (or a second has passed, for an archer who could not shoot), the shot is still coming.
+        _seenFlying = _seenFlying || flying;
+        return resting && !flying && (_seenFlying || _frames >= ArrowDueFrames);
+    }
+
+private:
+    ShotOutcome _before;
+    std::vector<engine::Vec3> _poses;
+    int _frames = 0;
+    bool _seenFlying = false;
+};
+
+}  // namespace
+
+void LevelSolver::PlayLastShot(const Shot& shot, PlayOutcome& result) {
+    if (shot.wait > 0) _scene.RunFor(shot.wait, FrameTime);
+    QuietWatch watch(Outcome());
+    Fire(shot.angle);
+    bool quiet = false;
+    auto done = [&] {
+        ShotOutcome now = Outcome();
+        quiet = !now.won && !now.lost && watch.Quiet(_scene, now);
+        return now.won || now.lost || quiet;
+    };
+    bool ended = _scene.RunUntil(BetweenShots, FrameTime, done);
+    result.afterShot = Outcome();
+    if (!ended) _scene.RunUntil(AfterLastShot - BetweenShots, FrameTime, done);
+    result.final = Outcome();
 }
 
 bool LevelSolver::RunUntilEnd(float seconds) {
@@ -264,6 +354,22 @@ bool LevelSolver::MovesHere() {
     return moved(middle, snapshot());
 }
 
+float LevelSolver::CycleHere() const {
+    engine::Object* root = game::GameController::instance->currentLevelObject.Get();
+    float cycle = 0;
+    if (!root) return cycle;
+    // A shuttle is back where it started after its delay and a run there and back; a turning
+    // plank after a whole turn (what it carries need not look the same after half of one).
+    for (game::Shuttle* s : root->GetComponentsInChildren<game::Shuttle>(true)) {
+        if (!s->pos1 || !s->pos2 || std::fabs(s->speed) < 1e-3f) continue;
+        float run = engine::Vec3::Distance(s->pos1->GetTransform().Position(), s->pos2->GetTransform().Position());
+        cycle = std::max(cycle, s->timeDelay + 2.0f * run / std::fabs(s->speed));
+    }
+    for (game::Seesaw* s : root->GetComponentsInChildren<game::Seesaw>(true))
+        if (std::fabs(s->_rotateSpeed) > 1e-3f) cycle = std::max(cycle, 360.0f / std::fabs(s->_rotateSpeed));
+    return cycle;
+}
+
 PlayOutcome LevelSolver::Play(const std::vector<Shot>& shots) {
     auto bytes = InCopy([&] {
         BeginTry();
@@ -277,24 +383,30 @@ LevelSolver::FirstLook LevelSolver::Look(float idleSeconds, const std::vector<Sh
     auto bytes = InCopies(hint.empty() ? 2 : 3, [&](int part) {
         BeginTry();
         if (part == 0) return std::string(IdleWinsHere(idleSeconds) ? "yes" : "");
-        if (part == 1) return std::string(MovesHere() ? "yes" : "");
+        if (part == 1) {
+            std::string out;
+            PutValue(out, CycleHere());
+            if (MovesHere()) out += "yes";
+            return out;
+        }
         return PackOutcome(PlayHere(hint));
     });
     FirstLook look;
     look.winsIdle = bytes[0] && *bytes[0] == "yes";
-    look.moving = bytes[1] && *bytes[1] == "yes";
+    std::string_view moving = bytes[1] ? std::string_view(*bytes[1]) : std::string_view();
+    TakeValue(moving, look.cycle);
+    look.moving = moving == "yes";
     if (!hint.empty()) look.hint = UnpackOutcome(bytes[2]).value_or(PlayOutcome{});
     return look;
 }
 
 PlayOutcome LevelSolver::TryShot(const std::vector<Shot>& before, const Shot& shot) {
     PlayOutcome result;
-    for (const Shot& s : before) PlayShot(s, result, true);
-    PlayShot(shot, result, true);
-    if (!result.afterShot.lost && !result.afterShot.won) {
-        RunUntilEnd(AfterLastShot - BetweenShots);
-        result.final = Outcome();
+    for (const Shot& s : before) {
+        PlayShot(s, result, true);
+        if (result.afterShot.won || result.afterShot.lost) return result;
     }
+    PlayLastShot(shot, result);
     return result;
 }
 
@@ -403,6 +515,55 @@ std::vector<PlayOutcome> LevelSolver::FirstShots(float step, float wait) {
     std::vector<PlayOutcome> out;
     for (const auto& o : TryNextShots({}, wait, step)) out.push_back(o.value_or(PlayOutcome{}));
     return out;
+}
+
+std::vector<PlayOutcome> LevelSolver::TryAfter(const std::vector<Shot>& prefix,
+                                               const std::vector<std::vector<Shot>>& rests) {
+    const int n = static_cast<int>(rests.size());
+    auto rest = [&](int i) {
+        const std::vector<Shot>& r = rests[static_cast<size_t>(i)];
+        if (r.empty()) return PlayOutcome{};
+        return TryShot(std::vector<Shot>(r.begin(), r.end() - 1), r.back());
+    };
+    std::vector<std::optional<std::string>> bytes;
+    if (_replayEachTry || prefix.empty()) {
+        bytes = InCopies(n, [&](int i) {
+            BeginTry();
+            std::vector<Shot> whole = prefix;
+            whole.insert(whole.end(), rests[static_cast<size_t>(i)].begin(), rests[static_cast<size_t>(i)].end());
+            return PackOutcome(TryShot(std::vector<Shot>(whole.begin(), whole.end() - 1), whole.back()));
+        });
+    } else {
+        // The prefix is played once, in a copy of its own, and the rests in copies of that.
+        std::optional<std::string> all = InCopy([&] {
+            PlayOutcome played;
+            for (const Shot& s : prefix) PlayShot(s, played, true);
+            std::string out;
+            for (auto& one : InCopies(n, [&](int i) { return PackOutcome(rest(i)); }))
+                PutText(out, one.value_or(std::string()));
+            return out;
+        });
+        std::string_view in = all ? std::string_view(*all) : std::string_view();
+        for (int i = 0; i < n; ++i) {
+            std::string one;
+            bool ok = TakeText(in, one) && !one.empty();
+            bytes.push_back(ok ? std::optional<std::string>(one) : std::nullopt);
+        }
+    }
+    std::vector<PlayOutcome> out;
+    for (auto& b : bytes) out.push_back(UnpackOutcome(b).value_or(PlayOutcome{}));
+    return out;
+}
+
+std::optional<std::string> LevelSolver::InChangedLevel(const std::function<void()>& change,
+                                                       const std::function<std::string()>& work) {
+    return InCopy([&] {
+        // Replayed, every load in this copy makes the same change; in the fast search the level
+        // loaded here is changed once and every try starts from that.
+        _change = change;
+        if (!_replayEachTry) change();
+        return work();
+    });
 }
 
 float LevelSolver::FirstShotShare(float step, float wait) {

@@ -34,7 +34,8 @@ struct ShotOutcome {
     bool lost = false;
     int deadZombies = 0;  // listed zombies dead when the outcome was taken
     int hits = 0;         // hits the listed zombies have taken
-    int changes = 0;      // switches thrown, bombs gone off: a shot that opens the way counts too
+    int changes = 0;      // switches thrown, bombs gone off, links cut: a shot that opens the way counts too
+    bool hostageDead = false;
     // How far the shots got: a kill counts for more than any number of hits, a hit for more than
     // any number of changes.
     int Progress() const { return deadZombies * 10000 + hits * 100 + changes; }
@@ -68,6 +69,7 @@ public:
     struct FirstLook {
         bool winsIdle = false;
         bool moving = false;
+        float cycle = 0;  // seconds until the level's shuttles and turning planks are back where they began
         std::optional<PlayOutcome> hint;
     };
     FirstLook Look(float idleSeconds, const std::vector<Shot>& hint);
@@ -77,6 +79,13 @@ public:
     std::vector<Shot> Solve(int maxShots, const std::vector<float>& waits);
     // What a first shot after `wait` does at each angle from -180 degrees, `step` degrees apart.
     std::vector<PlayOutcome> FirstShots(float step, float wait);
+    // For each rest, the prefix then that rest's shots from the level's start, the last shot with
+    // its time for the outcome. The prefix is played once (replayed, in every try).
+    std::vector<PlayOutcome> TryAfter(const std::vector<Shot>& prefix, const std::vector<std::vector<Shot>>& rests);
+    // Runs `work` (which may call this solver) in a copy of this process in which `change` has
+    // been made to the loaded level (an object hidden, a mirror taken out): what it hands back.
+    std::optional<std::string> InChangedLevel(const std::function<void()>& change,
+                                              const std::function<std::string()>& work);
     // The share (0 to 1) of aim angles, `step` degrees apart, that win the level with one shot.
     float FirstShotShare(float step, float wait);
 
@@ -94,6 +103,10 @@ private:
     // lost, which no later frame can change.
     void PlayShot(const Shot& shot, PlayOutcome& result, bool endEarly);
     bool RunUntilEnd(float seconds);
+    // The last shot of a try: its time for the outcome, ended early once the level is won or lost
+    // or the shot has plainly done nothing.
+    void PlayLastShot(const Shot& shot, PlayOutcome& result);
+    float CycleHere() const;
     // The first look's plays, in this process.
     PlayOutcome PlayHere(const std::vector<Shot>& shots);
     bool IdleWinsHere(float seconds);
@@ -114,6 +127,7 @@ private:
     int _level;
     int _jobs;
     bool _replayEachTry;
+    std::function<void()> _change;  // made to the level after each load (see InChangedLevel)
     std::vector<std::string> _errorLines;
 };
 
