@@ -16,6 +16,7 @@ constexpr float HostageClearance = 0.5f;   // degrees between a window and a hos
 constexpr float MiddleShare = 0.25f;       // the hint may sit this share of its window off the middle
 constexpr float MiddleAimSlack = 0.25f;    // or this many degrees (the sweep's own step)
 constexpr float MiddleTimeSlack = 0.125f;  // or this many seconds
+constexpr float NecessityStep = 4.0f;      // degrees between the angles tried without a prop
 
 std::string Shots(const std::vector<Shot>& shots) {
     std::string s;
@@ -30,6 +31,14 @@ std::string Shots(const std::vector<Shot>& shots) {
     return s;
 }
 
+// Every other wait of the search's scan: the search for a plan without a prop runs on coarser
+// bounds than the level's own (a prop is checked several times, a level once).
+std::vector<float> Thinned(const std::vector<float>& waits) {
+    std::vector<float> out;
+    for (size_t i = 0; i < waits.size(); i += 2) out.push_back(waits[i]);
+    return out;
+}
+
 int LosingFirstShots(LevelSolver& solver) {
     int lost = 0;
     for (const PlayOutcome& o : solver.FirstShots(LevelSolver::SearchStep, 0.0f))
@@ -42,7 +51,7 @@ int LosingFirstShots(LevelSolver& solver) {
 std::string WithoutProp(LevelSolver& solver, const std::vector<Shot>& plan, const std::vector<float>& waits) {
     if (solver.Play(plan).final.won) return "W";
     std::string out;
-    for (const Shot& s : solver.Solve(static_cast<int>(plan.size()), waits)) PutValue(out, s);
+    for (const Shot& s : solver.Solve(static_cast<int>(plan.size()), Thinned(waits), NecessityStep)) PutValue(out, s);
     return out;
 }
 

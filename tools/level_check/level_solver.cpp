@@ -163,8 +163,9 @@ public:
     explicit QuietWatch(const ShotOutcome& before) : _before(before) {}
 
     // Called once a frame; looks every few frames.
+    // Counts the frame; true on the frames it looks.
+    bool Due() { return ++_frames % QuietLookFrames == 0; }
     bool Quiet(const engine::Scene& scene, const ShotOutcome& now) {
-        if (++_frames % QuietLookFrames != 0) return false;
         engine::Object* root = game::GameController::instance->currentLevelObject.Get();
         if (!root || !Same(now, _before)) return false;
         std::vector<engine::Vec3> poses;
@@ -209,11 +210,11 @@ void LevelSolver::PlayLastShot(const Shot& shot, PlayOutcome& result) {
     if (shot.wait > 0) _scene.RunFor(shot.wait, FrameTime);
     QuietWatch watch(Outcome());
     Fire(shot.angle);
-    bool quiet = false;
     auto done = [&] {
-        ShotOutcome now = Outcome();
-        quiet = !now.won && !now.lost && watch.Quiet(_scene, now);
-        return now.won || now.lost || quiet;
+        auto* level = game::GameController::instance->CurrentMainLevel();
+        if (level && (level->IsWin() || level->IsLose())) return true;
+        // The whole outcome is looked at only as often as the watch looks.
+        return watch.Due() && watch.Quiet(_scene, Outcome());
     };
     bool ended = _scene.RunUntil(BetweenShots, FrameTime, done);
     result.afterShot = Outcome();
@@ -443,8 +444,8 @@ std::vector<std::optional<PlayOutcome>> LevelSolver::TryNextShots(const std::vec
     return outcomes;
 }
 
-std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits) {
-    const int n = AngleCount(SearchStep);
+std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits, float angleStep) {
+    const int n = AngleCount(angleStep);
     // The search plays its plan forward in a copy of its own, leaving this process at the start.
     std::optional<std::string> bytes = InCopy([&] {
         std::vector<Shot> prefix;
@@ -460,7 +461,7 @@ std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& wai
             for (float w : waits) {
                 float wait = w + later;
                 auto known = tried.find(wait);
-                if (known == tried.end()) known = tried.emplace(wait, TryNextShots(prefix, wait, SearchStep)).first;
+                if (known == tried.end()) known = tried.emplace(wait, TryNextShots(prefix, wait, angleStep)).first;
                 const std::vector<std::optional<PlayOutcome>>& tries = known->second;
                 std::vector<bool> wins(n, false), partial(n, false);
                 std::vector<int> progress(n, -1);
@@ -471,14 +472,14 @@ std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& wai
                     if (o && !o->afterShot.lost) progress[i] = o->afterShot.Progress();
                     most = std::max(most, progress[i]);
                 }
-                if (auto a = MiddleOfWidestRun(wins, -180.0f, SearchStep)) {
+                if (auto a = MiddleOfWidestRun(wins, -180.0f, angleStep)) {
                     found = prefix;
                     found.push_back({*a, wait});
                     break;
                 }
                 for (int i = 0; i < n; ++i) partial[i] = progress[i] == most && most >= 0;
                 if (most > bestProgress)
-                    if (auto a = MiddleOfWidestRun(partial, -180.0f, SearchStep)) {
+                    if (auto a = MiddleOfWidestRun(partial, -180.0f, angleStep)) {
                         bestProgress = most;
                         bestPartial = Shot{*a, wait};
                     }
@@ -486,7 +487,9 @@ std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& wai
             if (!found.empty() || !bestPartial) break;
             if (bestProgress <= reached) {
                 // A shot that changes nothing is no step towards the win: wait longer instead (a walker
-                // may still have to come out, a platform to come round).
+                // may still have to come out, a platform to come round). Waits that cover the level's
+                // moving parts have tried the later moments already.
+                if (waits.size() > 1) break;
                 later += WaitStep;
                 continue;
             }

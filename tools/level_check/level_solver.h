@@ -75,8 +75,9 @@ public:
     FirstLook Look(float idleSeconds, const std::vector<Shot>& hint);
     // Greedy search over aim angles (and, with `waits`, over waits before each shot): the middle of
     // the widest run of angles that win with one more shot, else of those that get furthest (kills,
-    // then hits on listed zombies) without losing, and so on up to `maxShots`. Empty when nothing wins.
-    std::vector<Shot> Solve(int maxShots, const std::vector<float>& waits);
+    // then hits on listed zombies) without losing, and so on up to `maxShots`, with angles `angleStep`
+    // degrees apart. Empty when nothing wins.
+    std::vector<Shot> Solve(int maxShots, const std::vector<float>& waits, float angleStep = SearchStep);
     // What a first shot after `wait` does at each angle from -180 degrees, `step` degrees apart.
     std::vector<PlayOutcome> FirstShots(float step, float wait);
     // For each rest, the prefix then that rest's shots from the level's start, the last shot with
