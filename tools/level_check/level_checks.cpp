@@ -29,6 +29,9 @@ constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float SettleSeconds = 0.25f;
 constexpr float IdleSeconds = 30.0f;
 constexpr int MaxShots = 5;
+// Prefixes the search goes on from at each shot: enough to find a shorter plan that begins with a
+// lesser first step (a bomb's blast before the direct hit).
+constexpr int SearchBeam = 3;
 constexpr float WaitScanStep = 0.5f;
 constexpr float MinWaitScan = 3.0f;
 constexpr float MaxWaitScan = 8.0f;
@@ -134,7 +137,7 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
             result.errors.push_back("its stored hint" + Angles(hint) + " does not win");
     }
     std::vector<float> waits = moving ? ScanWaits(look.cycle) : std::vector<float>{0.0f};
-    std::vector<Shot> found = solver.Solve(MaxShots, waits);
+    std::vector<Shot> found = solver.Solve(MaxShots, waits, LevelSolver::SearchStep, SearchBeam);
     if (found.empty())
         result.errors.push_back("the search found no winning shots");
     else

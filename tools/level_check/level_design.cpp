@@ -31,11 +31,14 @@ std::string Shots(const std::vector<Shot>& shots) {
     return s;
 }
 
-// Every other wait of the search's scan: the search for a plan without a prop runs on coarser
-// bounds than the level's own (a prop is checked several times, a level once).
-std::vector<float> Thinned(const std::vector<float>& waits) {
-    std::vector<float> out;
-    for (size_t i = 0; i < waits.size(); i += 2) out.push_back(waits[i]);
+// The waits the search without a prop tries: none, and those of the plan's own shots, when the
+// level moves at all. It runs on coarser bounds than the level's own search (a level has several
+// props to take out, and is searched once): a prop taken out seldom makes another moment work.
+std::vector<float> WaitsOfPlan(const std::vector<Shot>& plan, const std::vector<float>& levelWaits) {
+    std::vector<float> out{0.0f};
+    if (levelWaits.size() > 1)
+        for (const Shot& s : plan)
+            if (std::find(out.begin(), out.end(), s.wait) == out.end()) out.push_back(s.wait);
     return out;
 }
 
@@ -51,7 +54,8 @@ int LosingFirstShots(LevelSolver& solver) {
 std::string WithoutProp(LevelSolver& solver, const std::vector<Shot>& plan, const std::vector<float>& waits) {
     if (solver.Play(plan).final.won) return "W";
     std::string out;
-    for (const Shot& s : solver.Solve(static_cast<int>(plan.size()), Thinned(waits), NecessityStep)) PutValue(out, s);
+    for (const Shot& s : solver.Solve(static_cast<int>(plan.size()), WaitsOfPlan(plan, waits), NecessityStep))
+        PutValue(out, s);
     return out;
 }
 

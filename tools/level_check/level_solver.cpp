@@ -444,74 +444,110 @@ std::vector<std::optional<PlayOutcome>> LevelSolver::TryNextShots(const std::vec
     return outcomes;
 }
 
-std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits, float angleStep) {
+LevelSolver::Round LevelSolver::SearchRound(const std::vector<Shot>& prefix, int reached,
+                                            const std::vector<float>& waits, float angleStep, int keep) {
     const int n = AngleCount(angleStep);
-    // The search plays its plan forward in a copy of its own, leaving this process at the start.
-    std::optional<std::string> bytes = InCopy([&] {
-        std::vector<Shot> prefix;
-        std::vector<Shot> found;
-        int reached = 0;  // the progress of the prefix
-        float later = 0;  // extra wait before the next shot: no shot got anywhere sooner
-        // The tries after the current prefix, by wait: a longer wait's round starts where the last
-        // one ended (0 s more than 2.5 s is 2.5 s), and the same tries give the same answers.
-        std::map<float, std::vector<std::optional<PlayOutcome>>> tried;
-        for (int step = 0; static_cast<int>(prefix.size()) < maxShots && step < maxShots + MaxWaitSteps; ++step) {
-            std::optional<Shot> bestPartial;
-            int bestProgress = -1;
-            for (float w : waits) {
-                float wait = w + later;
-                auto known = tried.find(wait);
-                if (known == tried.end()) known = tried.emplace(wait, TryNextShots(prefix, wait, angleStep)).first;
-                const std::vector<std::optional<PlayOutcome>>& tries = known->second;
-                std::vector<bool> wins(n, false), partial(n, false);
-                std::vector<int> progress(n, -1);
-                int most = -1;
-                for (int i = 0; i < n; ++i) {
-                    const std::optional<PlayOutcome>& o = tries[static_cast<size_t>(i)];
-                    wins[i] = o && o->final.won;
-                    if (o && !o->afterShot.lost) progress[i] = o->afterShot.Progress();
-                    most = std::max(most, progress[i]);
-                }
-                if (auto a = MiddleOfWidestRun(wins, -180.0f, angleStep)) {
-                    found = prefix;
-                    found.push_back({*a, wait});
-                    break;
-                }
-                for (int i = 0; i < n; ++i) partial[i] = progress[i] == most && most >= 0;
-                if (most > bestProgress)
-                    if (auto a = MiddleOfWidestRun(partial, -180.0f, angleStep)) {
-                        bestProgress = most;
-                        bestPartial = Shot{*a, wait};
-                    }
+    Round round;
+    // The tries after the prefix, by wait: a longer wait's round starts where the last one ended
+    // (0 s more than 2.5 s is 2.5 s), and the same tries give the same answers.
+    std::map<float, std::vector<std::optional<PlayOutcome>>> tried;
+    for (int later = 0; later <= MaxWaitSteps; ++later) {
+        // Per progress above the prefix's: the widest run of the first wait that reached it.
+        std::map<int, Shot, std::greater<int>> partials;
+        for (float w : waits) {
+            float wait = w + WaitStep * static_cast<float>(later);
+            auto known = tried.find(wait);
+            if (known == tried.end()) known = tried.emplace(wait, TryNextShots(prefix, wait, angleStep)).first;
+            const std::vector<std::optional<PlayOutcome>>& tries = known->second;
+            std::vector<bool> wins(n, false);
+            std::vector<int> progress(n, -1);
+            for (int i = 0; i < n; ++i) {
+                const std::optional<PlayOutcome>& o = tries[static_cast<size_t>(i)];
+                wins[i] = o && o->final.won;
+                if (o && !o->afterShot.lost) progress[i] = o->afterShot.Progress();
             }
-            if (!found.empty() || !bestPartial) break;
-            if (bestProgress <= reached) {
-                // A shot that changes nothing is no step towards the win: wait longer instead (a walker
-                // may still have to come out, a platform to come round). Waits that cover the level's
-                // moving parts have tried the later moments already.
-                if (waits.size() > 1) break;
-                later += WaitStep;
-                continue;
+            if (auto a = MiddleOfWidestRun(wins, -180.0f, angleStep)) {
+                round.win = Shot{*a, wait};
+                return round;
             }
-            reached = bestProgress;
-            later = 0;
-            prefix.push_back(*bestPartial);
-            tried.clear();
-            // The fast search plays the chosen shot here, exactly as its try played it, and tries
-            // the next shots in copies of what it leaves.
-            if (!_replayEachTry) {
-                PlayOutcome played;
-                PlayShot(*bestPartial, played, true);
+            std::vector<int> levels(progress);
+            std::sort(levels.begin(), levels.end(), std::greater<int>());
+            levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+            for (int value : levels) {
+                if (value <= reached) break;
+                if (partials.count(value)) continue;
+                std::vector<bool> marked(n, false);
+                for (int i = 0; i < n; ++i) marked[i] = progress[i] == value;
+                if (auto a = MiddleOfWidestRun(marked, -180.0f, angleStep)) partials.emplace(value, Shot{*a, wait});
             }
         }
-        std::string out;
-        for (const Shot& s : found) PutValue(out, s);
-        return out;
-    });
-    std::vector<Shot> found;
-    std::string_view in = bytes ? std::string_view(*bytes) : std::string_view();
-    for (Shot s; TakeValue(in, s);) found.push_back(s);
-    return found;
+        for (const auto& [value, shot] : partials) {
+            if (static_cast<int>(round.partials.size()) >= keep) break;
+            round.partials.push_back({value, shot});
+        }
+        // A shot that changes nothing is no step towards the win: wait longer instead (a walker
+        // may still have to come out, a platform to come round). Waits that cover the level's
+        // moving parts have tried the later moments already.
+        if (!round.partials.empty() || waits.size() > 1) break;
+    }
+    return round;
+}
+
+std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits, float angleStep, int beam) {
+    struct Node {
+        std::vector<Shot> prefix;
+        int reached = 0;  // the progress of the prefix
+    };
+    std::vector<Node> frontier{Node{}};
+    for (int depth = 0; depth < maxShots && !frontier.empty(); ++depth) {
+        std::vector<Node> next;
+        for (const Node& node : frontier) {
+            // Each round runs in a copy of its own; the fast search plays the prefix there, exactly
+            // as its tries played it, and tries the next shots in copies of what it leaves.
+            std::optional<std::string> bytes = InCopy([&] {
+                if (!_replayEachTry) {
+                    PlayOutcome played;
+                    for (const Shot& s : node.prefix) PlayShot(s, played, true);
+                }
+                Round round = SearchRound(node.prefix, node.reached, waits, angleStep, beam);
+                std::string out;
+                PutValue(out, round.win.has_value());
+                if (round.win) PutValue(out, *round.win);
+                for (const auto& [value, shot] : round.partials) {
+                    PutValue(out, value);
+                    PutValue(out, shot);
+                }
+                return out;
+            });
+            std::string_view in = bytes ? std::string_view(*bytes) : std::string_view();
+            bool won = false;
+            Shot win;
+            if (!TakeValue(in, won)) continue;
+            if (won && TakeValue(in, win)) {
+                // The first winner of the shallowest depth: the fewest shots within the bounds.
+                std::vector<Shot> found = node.prefix;
+                found.push_back(win);
+                return found;
+            }
+            int value = 0;
+            Shot shot;
+            while (TakeValue(in, value) && TakeValue(in, shot)) {
+                Node child{node.prefix, value};
+                child.prefix.push_back(shot);
+                next.push_back(child);
+            }
+        }
+        // The beam: the furthest prefixes, but always the greedy one (the best child of the best
+        // node), so that the beam finds whatever the greedy search would, no later.
+        if (next.empty()) break;
+        Node greedy = next.front();
+        std::stable_sort(next.begin() + 1, next.end(),
+                         [](const Node& a, const Node& b) { return a.reached > b.reached; });
+        if (static_cast<int>(next.size()) > beam) next.resize(static_cast<size_t>(beam));
+        next.front() = greedy;
+        frontier = std::move(next);
+    }
+    return {};
 }
 
 std::vector<PlayOutcome> LevelSolver::FirstShots(float step, float wait) {

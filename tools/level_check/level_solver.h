@@ -73,11 +73,13 @@ public:
         std::optional<PlayOutcome> hint;
     };
     FirstLook Look(float idleSeconds, const std::vector<Shot>& hint);
-    // Greedy search over aim angles (and, with `waits`, over waits before each shot): the middle of
-    // the widest run of angles that win with one more shot, else of those that get furthest (kills,
-    // then hits on listed zombies) without losing, and so on up to `maxShots`, with angles `angleStep`
-    // degrees apart. Empty when nothing wins.
-    std::vector<Shot> Solve(int maxShots, const std::vector<float>& waits, float angleStep = SearchStep);
+    // Search over aim angles (and, with `waits`, over waits before each shot), shot by shot: the
+    // middle of the widest run of angles that win with one more shot, else, for each of the `beam`
+    // furthest kinds of progress (kills, then hits on listed zombies, then changes) without losing,
+    // the middle of its widest run as a prefix to go on from; the `beam` furthest prefixes go on, up
+    // to `maxShots`, with angles `angleStep` degrees apart. With a beam of 1 it is greedy; a wider
+    // beam finds plans with fewer shots that begin with a lesser first step. Empty when nothing wins.
+    std::vector<Shot> Solve(int maxShots, const std::vector<float>& waits, float angleStep = SearchStep, int beam = 1);
     // What a first shot after `wait` does at each angle from -180 degrees, `step` degrees apart.
     std::vector<PlayOutcome> FirstShots(float step, float wait);
     // For each rest, the prefix then that rest's shots from the level's start, the last shot with
@@ -112,6 +114,14 @@ private:
     PlayOutcome PlayHere(const std::vector<Shot>& shots);
     bool IdleWinsHere(float seconds);
     bool MovesHere();
+    // One round of the search after a prefix (played here in the fast search): a winning next
+    // shot, or up to `keep` next shots that get further than `reached`, furthest first.
+    struct Round {
+        std::optional<Shot> win;
+        std::vector<std::pair<int, Shot>> partials;
+    };
+    Round SearchRound(const std::vector<Shot>& prefix, int reached, const std::vector<float>& waits, float angleStep,
+                      int keep);
     // One search try: the shots of `before`, then `shot`, then the time the level needs to end.
     PlayOutcome TryShot(const std::vector<Shot>& before, const Shot& shot);
     // The next shot after `prefix` at every angle `step` apart, after `wait`: empty entries for
