@@ -30,7 +30,8 @@ constexpr float SettleSeconds = 0.25f;
 constexpr float IdleSeconds = 30.0f;
 constexpr int MaxShots = 5;
 // Prefixes the search goes on from at each shot: enough to find a shorter plan that begins with a
-// lesser first step (a bomb's blast before the direct hit).
+// lesser first step (a bomb's blast before the direct hit). A level that moves already has a round
+// of tries for every wait of its scan, and keeps to the greedy search.
 constexpr int SearchBeam = 3;
 constexpr float WaitScanStep = 0.5f;
 constexpr float MinWaitScan = 3.0f;
@@ -44,6 +45,12 @@ std::vector<float> ScanWaits(float cycle) {
     for (int i = 0; static_cast<float>(i) * WaitScanStep < span + 1e-3f; ++i)
         waits.push_back(static_cast<float>(i) * WaitScanStep);
     return waits;
+}
+
+std::vector<float> EveryOther(const std::vector<float>& waits) {
+    std::vector<float> out;
+    for (size_t i = 0; i < waits.size(); i += 2) out.push_back(waits[i]);
+    return out;
 }
 
 std::vector<std::string> Split(const std::string& joined) {
@@ -137,7 +144,10 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
             result.errors.push_back("its stored hint" + Angles(hint) + " does not win");
     }
     std::vector<float> waits = moving ? ScanWaits(look.cycle) : std::vector<float>{0.0f};
-    std::vector<Shot> found = solver.Solve(MaxShots, waits, LevelSolver::SearchStep, SearchBeam);
+    // Coarse waits first; the fine ones only when nothing wins on the coarse.
+    std::vector<Shot> found =
+        solver.Solve(MaxShots, EveryOther(waits), LevelSolver::SearchStep, moving ? 1 : SearchBeam);
+    if (found.empty() && waits.size() > 1) found = solver.Solve(MaxShots, waits, LevelSolver::SearchStep, 1);
     if (found.empty())
         result.errors.push_back("the search found no winning shots");
     else

@@ -486,9 +486,8 @@ LevelSolver::Round LevelSolver::SearchRound(const std::vector<Shot>& prefix, int
             round.partials.push_back({value, shot});
         }
         // A shot that changes nothing is no step towards the win: wait longer instead (a walker
-        // may still have to come out, a platform to come round). Waits that cover the level's
-        // moving parts have tried the later moments already.
-        if (!round.partials.empty() || waits.size() > 1) break;
+        // may still have to come out, a platform to come round, a shuttle to start late).
+        if (!round.partials.empty()) break;
     }
     return round;
 }
