@@ -167,7 +167,13 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
                 if (!w.aimOpen) middle[i].angle = 0.5f * (w.aimLow + w.aimHigh);
                 if (w.timed) middle[i].wait = 0.5f * (w.waitLow + w.waitHigh);
             }
-            if (solver.Play(middle).final.won) figures.plan = plan = middle;
+            if (solver.Play(middle).final.won) {
+                PlanFigures centred = MeasurePlan(solver, middle, moving);
+                if (!centred.windows.empty()) {
+                    figures = centred;
+                    plan = middle;
+                }
+            }
         }
         std::vector<std::string> design;
         if (figures.windows.empty())
