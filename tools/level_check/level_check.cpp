@@ -175,6 +175,18 @@ int CheckAll(const Options& o) {
     }
     game::GameController::instance->DestroyLevel();
     // Near-copies are a fault of two levels at once, so they are told after all the levels.
+    if (o.check.report)
+        // Each level's most alike other, for a designer to see how near the next copy is.
+        for (const tools::Signature& a : signatures) {
+            const tools::Signature* closest = nullptr;
+            float best = -1;
+            for (const tools::Signature& b : signatures)
+                if (&a != &b && tools::Likeness(a, b) > best) {
+                    best = tools::Likeness(a, b);
+                    closest = &b;
+                }
+            if (closest) std::printf("LIKENESS\t%d\t%d\t%.2f\n", a.level, closest->level, best);
+        }
     std::vector<std::string> copies = tools::NearCopies(signatures);
     for (const std::string& line : copies) std::printf("%s%s\n", o.check.design ? "" : "design: ", line.c_str());
     if (o.check.design && !copies.empty()) {

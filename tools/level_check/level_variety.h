@@ -29,7 +29,8 @@ std::optional<Signature> SignatureFromText(const std::string& text);
 float Likeness(const Signature& a, const Signature& b);
 // One line for each pair too alike: "levels 41 and 42 are near-copies (likeness 0.93: ...)".
 std::vector<std::string> NearCopies(const std::vector<Signature>& levels);
-// The likeness at which two levels count as near-copies.
-constexpr float NearCopyLikeness = 0.85f;
+// The likeness at which two levels count as near-copies: levels the eye calls copies (the same
+// figures, the same shots, one prop more or less) come out above it.
+constexpr float NearCopyLikeness = 0.7f;
 
 }  // namespace tools
