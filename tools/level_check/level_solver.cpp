@@ -162,9 +162,16 @@ class QuietWatch {
 public:
     explicit QuietWatch(const ShotOutcome& before) : _before(before) {}
 
-    // Called once a frame; looks every few frames.
-    // Counts the frame; true on the frames it looks.
-    bool Due() { return ++_frames % QuietLookFrames == 0; }
+    // Called once a frame: true on the frames it looks (every few). Till the shot's arrow has been
+    // seen in flight it watches for it every frame, so that an arrow that lands at once is seen.
+    bool Due(const engine::Scene& scene) {
+        if (!_seenFlying)
+            for (engine::Object* top : scene.Roots())
+                if (physics::Rigidbody2D* b =
+                        top->ActiveInHierarchy() ? top->GetComponent<physics::Rigidbody2D>() : nullptr)
+                    _seenFlying = _seenFlying || Flying(*b);
+        return ++_frames % QuietLookFrames == 0;
+    }
     bool Quiet(const engine::Scene& scene, const ShotOutcome& now) {
         engine::Object* root = game::GameController::instance->currentLevelObject.Get();
         if (!root || !Same(now, _before)) return false;
@@ -178,11 +185,8 @@ public:
                     top->ActiveInHierarchy() ? top->GetComponent<physics::Rigidbody2D>() : nullptr)
                 bodies.push_back(b);
         for (physics::Rigidbody2D* b : bodies) {
-            game::Bullet* bullet = b->GetObject().GetComponent<game::Bullet>();
-            if (bullet) {
-                // Bones are the thrower's own business; an arrow is in flight until it sticks.
-                flying = flying || (bullet->bulletType == game::BulletType::Arrow && !bullet->IsStick &&
-                                    b->Simulated() && b->Velocity().Length() > 0.1f);
+            if (b->GetObject().GetComponent<game::Bullet>()) {
+                flying = flying || Flying(*b);
                 continue;
             }
             if (b->BodyType() == physics::RigidbodyType2D::Dynamic) poses.push_back(b->GetTransform().Position());
@@ -198,6 +202,13 @@ public:
     }
 
 private:
+    // Bones are the thrower's own business; an arrow is in flight until it sticks.
+    static bool Flying(physics::Rigidbody2D& b) {
+        game::Bullet* bullet = b.GetObject().GetComponent<game::Bullet>();
+        return bullet && bullet->bulletType == game::BulletType::Arrow && !bullet->IsStick && b.Simulated() &&
+               b.Velocity().Length() > 0.1f;
+    }
+
     ShotOutcome _before;
     std::vector<engine::Vec3> _poses;
     int _frames = 0;
@@ -214,7 +225,7 @@ void LevelSolver::PlayLastShot(const Shot& shot, PlayOutcome& result) {
         auto* level = game::GameController::instance->CurrentMainLevel();
         if (level && (level->IsWin() || level->IsLose())) return true;
         // The whole outcome is looked at only as often as the watch looks.
-        return watch.Due() && watch.Quiet(_scene, Outcome());
+        return watch.Due(_scene) && watch.Quiet(_scene, Outcome());
     };
     bool ended = _scene.RunUntil(BetweenShots, FrameTime, done);
     result.afterShot = Outcome();
