@@ -57,6 +57,7 @@ void MainLevel::Fields(engine::FieldList<MainLevel>& f) {
     f.Include<Level>();
     f.Add("charactor", &MainLevel::charactor).Add("zombies", &MainLevel::zombies);
     f.Add("hintAngles", &MainLevel::hintAngles).Add("hintWaits", &MainLevel::hintWaits);
+    f.Add("hintAimWindows", &MainLevel::hintAimWindows).Add("hintTimeWindows", &MainLevel::hintTimeWindows);
 }
 
 void PredictionManager::Fields(engine::FieldList<PredictionManager>& f) {

@@ -21,6 +21,10 @@ public:
     // seconds to wait before each shot (from the level's start, then from the shot before).
     std::vector<float> hintAngles;
     std::vector<float> hintWaits;
+    // Each hinted shot's windows, as pairs in shot order: the aim angles that win, from and to,
+    // and the waits that do (-1, -1 when any wait does). Older levels have none.
+    std::vector<float> hintAimWindows;
+    std::vector<float> hintTimeWindows;
 
     static void Fields(engine::FieldList<MainLevel>& f);
 

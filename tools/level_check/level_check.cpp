@@ -3,7 +3,10 @@
 // names and clips that do not exist, and things that set themselves off at load. With --play it
 // also plays each level: waiting 30 s must not win it, its stored hint must, and so must a search
 // over aim angles (and waits, when something moves). Empty level files are "not yet made".
-// --report measures each level's difficulty; --write-hints stores the search's shots in the file;
+// --design also judges each level's design: every mechanic it lists matters, its plan is the
+// shortest and has fair windows with the hint in their middle, and no two levels are near-copies.
+// --report measures each level's plan and difficulty (and lists what --design would fail, without
+// failing it); --write-hints stores the search's shots in the middle of their windows in the file;
 // --angles shows what a first shot at each angle does, --try what given shots do.
 // Every try plays in a copy of the checking process that starts from the level as loaded, so the
 // answers are the same on every run; -j N plays N tries at once (default: one per core).
@@ -11,8 +14,8 @@
 // --times gives each level's time.
 // Exits 1 when any level fails a check, 2 on a bad command line.
 //
-//     level_check [--assets DIR] [--play] [--report] [--write-hints] [--angles] [--try A,B...] [-j N]
-//                 [--replay] [--times] [N | A-B]...
+//     level_check [--assets DIR] [--play] [--design] [--report] [--write-hints] [--angles] [--try A,B...]
+//                 [-j N] [--replay] [--times] [N | A-B]...
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +29,7 @@
 #include "check_scene.h"
 #include "core/game_controller.h"
 #include "level_checks.h"
+#include "level_variety.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "process_copies.h"
@@ -64,6 +68,9 @@ bool Parse(int argc, char** argv, Options& o) {
             o.check.play = true;
         } else if (arg == "--report") {
             o.check.report = true;
+        } else if (arg == "--design") {
+            o.check.design = true;
+            o.check.play = true;
         } else if (arg == "--angles") {
             o.check.angles = true;
         } else if (arg == "--try" && i + 1 < argc) {
@@ -96,12 +103,11 @@ bool Parse(int argc, char** argv, Options& o) {
             }
             o.check.jobs = static_cast<int>(n);
         } else if (!ParseLevels(arg, o.levels)) {
-            std::fprintf(
-                stderr,
-                "level_check: '%s' is not a level number or range within 1-%d\n"
-                "usage: level_check [--assets DIR] [--play] [--report] [--write-hints] [--angles] [--try A,B...]\n"
-                "                   [-j N] [--replay] [--times] [N | A-B]...\n",
-                arg.c_str(), TotalLevel);
+            std::fprintf(stderr,
+                         "level_check: '%s' is not a level number or range within 1-%d\n"
+                         "usage: level_check [--assets DIR] [--play] [--design] [--report] [--write-hints] [--angles]\n"
+                         "                   [--try A,B...] [-j N] [--replay] [--times] [N | A-B]...\n",
+                         arg.c_str(), TotalLevel);
             return false;
         }
     }
@@ -140,10 +146,23 @@ int CheckAll(const Options& o) {
     if (!owned) return static_cast<int>(o.levels.size());
     engine::Scene& scene = *owned;
     int failed = 0;
+    std::vector<tools::Signature> signatures;
     for (int n : o.levels) {
         auto start = std::chrono::steady_clock::now();
-        std::optional<std::string> block =
-            tools::RunInCopy([&] { return Block(n, tools::CheckLevel(scene, n, o.check)); });
+        std::optional<std::string> packed = tools::RunInCopy([&] {
+            tools::LevelResult r = tools::CheckLevel(scene, n, o.check);
+            std::string out;
+            tools::PutText(out, Block(n, r));
+            tools::PutText(out, r.signature);
+            return out;
+        });
+        std::optional<std::string> block;
+        std::string_view in = packed ? std::string_view(*packed) : std::string_view();
+        std::string text, signature;
+        if (tools::TakeText(in, text) && tools::TakeText(in, signature)) {
+            block = text;
+            if (auto s = tools::SignatureFromText(signature)) signatures.push_back(*s);
+        }
         if (!block)
             block = "Level " + std::to_string(n) +
                     ": 1 error(s)\n  checking it crashed the game (its signal is on standard error)\n";
@@ -155,6 +174,25 @@ int CheckAll(const Options& o) {
                          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     game::GameController::instance->DestroyLevel();
+    // Near-copies are a fault of two levels at once, so they are told after all the levels.
+    if (o.check.report)
+        // Each level's most alike other, for a designer to see how near the next copy is.
+        for (const tools::Signature& a : signatures) {
+            const tools::Signature* closest = nullptr;
+            float best = -1;
+            for (const tools::Signature& b : signatures)
+                if (&a != &b && tools::Likeness(a, b) > best) {
+                    best = tools::Likeness(a, b);
+                    closest = &b;
+                }
+            if (closest) std::printf("LIKENESS\t%d\t%d\t%.2f\n", a.level, closest->level, best);
+        }
+    std::vector<std::string> copies = tools::NearCopies(signatures);
+    for (const std::string& line : copies) std::printf("%s%s\n", o.check.design ? "" : "design: ", line.c_str());
+    if (o.check.design && !copies.empty()) {
+        std::printf("%zu pair(s) of levels are near-copies\n", copies.size());
+        if (!failed) failed = -1;  // no level failed alone, yet the run fails
+    }
     return failed;
 }
 
@@ -164,6 +202,6 @@ int main(int argc, char** argv) {
     Options o;
     if (!Parse(argc, argv, o)) return 2;
     int failed = CheckAll(o);
-    if (failed) std::printf("%d of %zu level(s) have errors\n", failed, o.levels.size());
+    if (failed > 0) std::printf("%d of %zu level(s) have errors\n", failed, o.levels.size());
     return failed ? 1 : 0;
 }

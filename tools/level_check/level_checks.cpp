@@ -1,5 +1,6 @@
 #include "level_checks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -9,10 +10,13 @@
 #include "core/game_controller.h"
 #include "core/main_level.h"
 #include "level_data.h"
+#include "level_design.h"
 #include "level_mechanics.h"
 #include "level_solver.h"
+#include "level_variety.h"
 #include "objects/box.h"
 #include "objects/trap_boom.h"
+#include "plan_figures.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "process_copies.h"
@@ -25,8 +29,39 @@ constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float SettleSeconds = 0.25f;
 constexpr float IdleSeconds = 30.0f;
 constexpr int MaxShots = 5;
-constexpr float ReportStep = 0.5f;   // degrees between the angles the difficulty sweep tries
-constexpr float TimingShift = 0.7f;  // a shot this much later shows whether its moment matters
+// Prefixes the search goes on from at each shot: enough to find a shorter plan that begins with a
+// lesser first step (a bomb's blast before the direct hit). A level that moves already has a round
+// of tries for every wait of its scan, and keeps to the greedy search.
+constexpr int SearchBeam = 3;
+constexpr float WaitScanStep = 0.5f;
+constexpr float MinWaitScan = 3.0f;
+constexpr float MaxWaitScan = 8.0f;
+
+// The waits the search tries before a shot in a level that moves: over a whole cycle of its
+// shuttles and turning planks, and long enough for a walker to come (a walker has no cycle).
+std::vector<float> ScanWaits(float cycle) {
+    float span = std::clamp(cycle, MinWaitScan, MaxWaitScan);
+    std::vector<float> waits;
+    for (int i = 0; static_cast<float>(i) * WaitScanStep < span + 1e-3f; ++i)
+        waits.push_back(static_cast<float>(i) * WaitScanStep);
+    return waits;
+}
+
+std::vector<float> EveryOther(const std::vector<float>& waits) {
+    std::vector<float> out;
+    for (size_t i = 0; i < waits.size(); i += 2) out.push_back(waits[i]);
+    return out;
+}
+
+std::vector<std::string> Split(const std::string& joined) {
+    std::vector<std::string> out;
+    for (size_t at = 0; at < joined.size();) {
+        size_t comma = std::min(joined.find(", ", at), joined.size());
+        out.push_back(joined.substr(at, comma - at));
+        at = comma + 2;
+    }
+    return out;
+}
 
 std::string Angles(const std::vector<Shot>& shots) {
     std::string s;
@@ -81,7 +116,18 @@ void CheckLoad(engine::Scene& scene, int level, LevelResult& result) {
             result.errors.push_back("a box broke at load (placed on a trap or a figure?)");
     if (main->IsLose()) result.errors.push_back("the level is lost at load");
     if (gc.currentLevelObject) result.mechanics = Joined(Mechanics(*gc.currentLevelObject));
-    bool hostage = gc.currentLevelObject && gc.currentLevelObject->GetComponentInChildren<game::Girl>();
+    game::Girl* hostage = gc.currentLevelObject ? gc.currentLevelObject->GetComponentInChildren<game::Girl>() : nullptr;
+    // Where the figures stand, from the archer, for the near-copy check.
+    Signature layout;
+    layout.level = level;
+    if (gc.currentLevelObject) layout.mechanics = Mechanics(*gc.currentLevelObject);
+    engine::Vec3 archer = main->charactor ? main->charactor->GetTransform().Position() : engine::Vec3{};
+    layout.archer = {archer.x, archer.y};
+    auto from = [&archer](engine::Vec3 p) { return Place{p.x - archer.x, p.y - archer.y}; };
+    if (hostage) layout.hostage = from(hostage->GetTransform().Position());
+    for (auto& z : main->zombies)
+        if (z) layout.zombies.push_back(from(z->GetTransform().Position()));
+    result.signature = ToText(layout);
     result.summary = std::to_string(main->zombies.size()) + " zombie(s)" + (hostage ? ", a hostage" : "");
 }
 
@@ -97,20 +143,69 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
         else if (!look.hint->final.won)
             result.errors.push_back("its stored hint" + Angles(hint) + " does not win");
     }
-    std::vector<float> waits{0.0f};
-    if (moving) waits = {0.0f, 0.75f, 1.5f, 2.5f};
-    std::vector<Shot> found = solver.Solve(MaxShots, waits);
+    std::vector<float> waits = moving ? ScanWaits(look.cycle) : std::vector<float>{0.0f};
+    // Coarse waits first; the fine ones only when nothing wins on the coarse.
+    std::vector<Shot> found =
+        solver.Solve(MaxShots, EveryOther(waits), LevelSolver::SearchStep, moving ? 1 : SearchBeam);
+    if (found.empty() && waits.size() > 1) found = solver.Solve(MaxShots, waits, LevelSolver::SearchStep, 1);
     if (found.empty())
         result.errors.push_back("the search found no winning shots");
     else
         result.summary += ", won by" + Angles(found);
 
-    if (options.writeHints && !found.empty() && result.errors.empty()) {
+    // The plan the design is judged by: the stored hint when it wins, else the search's.
+    bool hintWins = !hint.empty() && look.hint && look.hint->final.won;
+    std::vector<Shot> plan = hintWins ? hint : found;
+    PlanFigures figures;
+    if ((options.design || options.report || options.writeHints) && !plan.empty()) {
+        figures = MeasurePlan(solver, plan, moving);
+        if (options.writeHints && !figures.windows.empty()) {
+            // The hint goes in the middle of its windows, if it still wins there.
+            std::vector<Shot> middle = plan;
+            for (size_t i = 0; i < middle.size(); ++i) {
+                const ShotWindow& w = figures.windows[i];
+                if (!w.aimOpen) middle[i].angle = 0.5f * (w.aimLow + w.aimHigh);
+                if (w.timed) middle[i].wait = 0.5f * (w.waitLow + w.waitHigh);
+            }
+            if (solver.Play(middle).final.won) {
+                PlanFigures centred = MeasurePlan(solver, middle, moving);
+                if (!centred.windows.empty()) {
+                    figures = centred;
+                    plan = middle;
+                }
+            }
+        }
+        std::vector<std::string> design;
+        if (figures.windows.empty())
+            design.push_back("the plan" + Angles(plan) + " could not be measured: it does not win");
+        if (hintWins && !found.empty() && found.size() < hint.size())
+            design.push_back("the hint takes " + std::to_string(hint.size()) + " shots; the search wins with" +
+                             Angles(found));
+        for (const std::string& e : FairnessErrors(figures)) design.push_back(e);
+        for (const std::string& e : NecessityErrors(solver, Split(result.mechanics), plan, waits)) design.push_back(e);
+        for (const std::string& e : design) {
+            if (options.design)
+                result.errors.push_back(e);
+            else if (options.report)
+                result.summary += "\n  design: " + e;
+        }
+        if (auto sig = SignatureFromText(result.signature)) {
+            for (size_t i = 0; i < figures.windows.size(); ++i) {
+                sig->angles.push_back(figures.plan[i].angle);
+                sig->timed.push_back(figures.windows[i].timed);
+            }
+            result.signature = ToText(*sig);
+        }
+    } else {
+        result.signature.clear();  // unjudged levels take no part in the near-copy check
+    }
+
+    if (options.writeHints && !plan.empty() && result.errors.empty()) {
         std::string error;
-        if (!WriteHint(level, found, error))
+        if (!WriteHint(level, plan, figures.windows, error))
             result.errors.push_back("hint not written: " + error);
         else
-            result.summary += " (stored as the hint)";
+            result.summary += " (stored as the hint:" + Angles(plan) + ")";
     }
     if (!options.tryShots.empty()) {
         std::vector<Shot> shots;
@@ -138,19 +233,13 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
         result.summary += "\n  -180 " + marks.substr(0, 90) + "\n   0   " + marks.substr(90);
     }
     if (options.report) {
-        char buf[160];
-        float share = solver.FirstShotShare(ReportStep, 0.0f);
-        bool timing = false;
-        if (moving && !found.empty()) {
-            std::vector<Shot> late = found, early = found;
-            for (Shot& s : late) s.wait += TimingShift;
-            for (Shot& s : early) s.wait = 0;
-            timing = !solver.Play(late).final.won || !solver.Play(early).final.won;
-        }
-        std::snprintf(buf, sizeof buf, "REPORT\t%d\t%.1f%%\t%s\t%s\t%s\t", level, share * 100.0f,
-                      found.empty() ? "-" : std::to_string(found.size()).c_str(), moving ? "yes" : "no",
-                      timing ? "yes" : "no");
-        result.summary += std::string("\n") + buf + result.mechanics;
+        char buf[200];
+        std::snprintf(buf, sizeof buf, "REPORT\t%d\t%s\t%.2f\t%s\t%d\t%.1f\t", level,
+                      figures.windows.empty() ? "-" : std::to_string(figures.windows.size()).c_str(),
+                      figures.narrowestAim,
+                      figures.narrowestTime < 0 ? "-" : std::to_string(figures.narrowestTime).substr(0, 4).c_str(),
+                      figures.dependent, figures.score);
+        result.summary += "\n  plan: " + DescribePlan(figures) + "\n" + buf + result.mechanics;
     }
     // The many tries' own lines: their error lines count too.
     for (const std::string& line : solver.ErrorLines()) result.errors.push_back(line);
@@ -172,6 +261,7 @@ LevelResult CheckLevel(engine::Scene& scene, int level, const CheckOptions& opti
         std::string out;
         PutText(out, checked.summary);
         PutText(out, checked.mechanics);
+        PutText(out, checked.signature);
         for (const std::string& e : checked.errors) PutText(out, e);
         return out;
     });
@@ -182,6 +272,7 @@ LevelResult CheckLevel(engine::Scene& scene, int level, const CheckOptions& opti
     std::string_view in = *loaded;
     TakeText(in, result.summary);
     TakeText(in, result.mechanics);
+    TakeText(in, result.signature);
     for (std::string e; TakeText(in, e);) result.errors.push_back(e);
     for (const std::string& line : MissingNames(level)) result.errors.push_back(line);
     if ((options.play || options.report || options.writeHints || options.angles || !options.tryShots.empty()) &&

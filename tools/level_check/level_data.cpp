@@ -183,7 +183,7 @@ std::vector<Shot> StoredHint(int level) {
     return shots;
 }
 
-bool WriteHint(int level, const std::vector<Shot>& shots, std::string& error) {
+bool WriteHint(int level, const std::vector<Shot>& shots, const std::vector<ShotWindow>& windows, std::string& error) {
     std::filesystem::path file = engine::Resources::FileFor(LevelPath(level));
     std::ifstream in(file);
     Json doc = Json::parse(in, nullptr, false);
@@ -208,6 +208,23 @@ bool WriteHint(int level, const std::vector<Shot>& shots, std::string& error) {
         (*main)["hintWaits"] = waits;
     else
         main->erase("hintWaits");
+    // Each shot's windows as pairs, in the order of the shots: its aim from and to, its wait from
+    // and to (-1, -1 for a shot whose moment does not matter).
+    Json aims = Json::array(), times = Json::array();
+    bool anyTimed = false;
+    for (const ShotWindow& w : windows) {
+        aims.push_back(Rounded(w.aimLow));
+        aims.push_back(Rounded(w.aimHigh));
+        times.push_back(w.timed ? Rounded(w.waitLow) : -1.0);
+        times.push_back(w.timed ? Rounded(w.waitHigh) : -1.0);
+        anyTimed = anyTimed || w.timed;
+    }
+    main->erase("hintAimWindows");
+    main->erase("hintTimeWindows");
+    if (windows.size() == shots.size() && !windows.empty()) {
+        (*main)["hintAimWindows"] = aims;
+        if (anyTimed) (*main)["hintTimeWindows"] = times;
+    }
     std::ostringstream text;
     WriteJson(text, doc, 0);
     text << "\n";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level_solver.h"
+#include "plan_figures.h"
 
 namespace tools {
 
@@ -17,7 +18,8 @@ bool IsEmptyLevel(int level);
 std::vector<std::string> MissingNames(int level);
 // The hinted shots the level file stores (empty when none).
 std::vector<Shot> StoredHint(int level);
-// Stores the shots in the level file's MainLevel; false with a message when it cannot.
-bool WriteHint(int level, const std::vector<Shot>& shots, std::string& error);
+// Stores the shots in the level file's MainLevel, with their windows when there are some (one per
+// shot); false with a message when it cannot.
+bool WriteHint(int level, const std::vector<Shot>& shots, const std::vector<ShotWindow>& windows, std::string& error);
 
 }  // namespace tools

@@ -5,15 +5,21 @@
 #include <map>
 #include <optional>
 
+#include "actors/girl.h"
 #include "actors/zombie.h"
+#include "core/bullet.h"
 #include "core/charactor.h"
 #include "core/game_controller.h"
 #include "core/main_level.h"
+#include "objects/obj_chain.h"
+#include "objects/seesaw.h"
+#include "objects/shuttle.h"
 #include "objects/trap_boom.h"
 #include "objects/trap_switch.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/input/pointer_input.h"
+#include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 #include "process_copies.h"
@@ -25,13 +31,18 @@ constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float SettleSeconds = 0.3f;  // the level's first frames before the first press
 constexpr float HoldSeconds = 0.05f;   // press to release, as a quick tap-and-let-go
 constexpr float BetweenShots = 2.5f;   // time for the attack and an arrow across the level before the next press
-constexpr float AfterLastShot = 4.0f;  // time for the win (1 s after the last death) to show
-constexpr float WaitStep = 2.5f;       // how much longer to wait when no shot gets anywhere
+// Time for the outcome: the win shows 1 s after the last death, and a shot may set off a belt or
+// a crane that brings the death 6 s later.
+constexpr float AfterLastShot = 8.0f;
+constexpr float WaitStep = 2.5f;  // how much longer to wait when no shot gets anywhere
 constexpr int MaxWaitSteps = 4;
 constexpr float AimReach = 2.0f;         // world units from the fire point to the pressed point
 constexpr float MovingWatch = 3.0f;      // how long HasMovingParts watches (a lift may wait 2.5 s)
 constexpr float MovingDistance = 0.05f;  // a move smaller than this is settling, not motion
 constexpr float MovingTurn = 2.0f;       // degrees; the same for a turn
+constexpr float QuietDistance = 0.01f;   // a body that moved less than this between two looks rests
+constexpr int QuietLookFrames = 6;       // frames between two looks for a shot that did nothing
+constexpr int ArrowDueFrames = 60;
 
 // The middle of the widest run of marked angles (a run may wrap round from 180 to -180).
 std::optional<float> MiddleOfWidestRun(const std::vector<bool>& marked, float first, float step) {
@@ -95,6 +106,7 @@ void LevelSolver::Load() {
     _scene.RunFor(FrameTime, FrameTime);
     game::GameController::instance->LoadLevel(_level);
     _scene.RunFor(SettleSeconds, FrameTime);
+    if (_change) _change();
 }
 
 void LevelSolver::Fire(float angleDegrees) {
@@ -127,8 +139,98 @@ ShotOutcome LevelSolver::Outcome() const {
             o.changes += s->IsSwitch ? 1 : 0;
         for (game::TrapBoom* b : root->GetComponentsInChildren<game::TrapBoom>(true))
             o.changes += b->GetObject().ActiveSelf() ? 0 : 1;
+        // A cut link loses its own hinge: the stone or the axe it held is on its way.
+        for (game::ObjChain* c : root->GetComponentsInChildren<game::ObjChain>(true))
+            o.changes += c->GetObject().GetComponent<physics::HingeJoint2D>() ? 0 : 1;
+        for (game::Girl* g : root->GetComponentsInChildren<game::Girl>(true))
+            o.hostageDead = o.hostageDead || g->IsRagdollSpawn;
     }
     return o;
+}
+
+namespace {
+
+bool Same(const ShotOutcome& a, const ShotOutcome& b) {
+    return a.won == b.won && a.lost == b.lost && a.deadZombies == b.deadZombies && a.hits == b.hits &&
+           a.changes == b.changes && a.hostageDead == b.hostageDead;
+}
+
+// Tells when a shot has done nothing and never will: its arrow has stopped, nothing it could have
+// pushed is moving, and the level is as it was before the press. The level then goes on as if
+// unshot, which the waits of the search try on their own, so the try can end there.
+class QuietWatch {
+public:
+    explicit QuietWatch(const ShotOutcome& before) : _before(before) {}
+
+    // Called once a frame: true on the frames it looks (every few). Till the shot's arrow has been
+    // seen in flight it watches for it every frame, so that an arrow that lands at once is seen.
+    bool Due(const engine::Scene& scene) {
+        if (!_seenFlying)
+            for (engine::Object* top : scene.Roots())
+                if (physics::Rigidbody2D* b =
+                        top->ActiveInHierarchy() ? top->GetComponent<physics::Rigidbody2D>() : nullptr)
+                    _seenFlying = _seenFlying || Flying(*b);
+        return ++_frames % QuietLookFrames == 0;
+    }
+    bool Quiet(const engine::Scene& scene, const ShotOutcome& now) {
+        engine::Object* root = game::GameController::instance->currentLevelObject.Get();
+        if (!root || !Same(now, _before)) return false;
+        std::vector<engine::Vec3> poses;
+        bool flying = false;
+        // The level's bodies, and what the game puts at the top of the scene: arrows in flight,
+        // pieces and ragdolls.
+        std::vector<physics::Rigidbody2D*> bodies = root->GetComponentsInChildren<physics::Rigidbody2D>();
+        for (engine::Object* top : scene.Roots())
+            if (physics::Rigidbody2D* b =
+                    top->ActiveInHierarchy() ? top->GetComponent<physics::Rigidbody2D>() : nullptr)
+                bodies.push_back(b);
+        for (physics::Rigidbody2D* b : bodies) {
+            if (b->GetObject().GetComponent<game::Bullet>()) {
+                flying = flying || Flying(*b);
+                continue;
+            }
+            if (b->BodyType() == physics::RigidbodyType2D::Dynamic) poses.push_back(b->GetTransform().Position());
+        }
+        bool resting = poses.size() == _poses.size();
+        for (size_t i = 0; resting && i < poses.size(); ++i)
+            resting = engine::Vec3::Distance(poses[i], _poses[i]) < QuietDistance;
+        _poses = std::move(poses);
+        // The arrow leaves at the attack's moment, a little after the release: till it has flown
+        // (or a second has passed, for an archer who could not shoot), the shot is still coming.
+        _seenFlying = _seenFlying || flying;
+        return resting && !flying && (_seenFlying || _frames >= ArrowDueFrames);
+    }
+
+private:
+    // Bones are the thrower's own business; an arrow is in flight until it sticks.
+    static bool Flying(physics::Rigidbody2D& b) {
+        game::Bullet* bullet = b.GetObject().GetComponent<game::Bullet>();
+        return bullet && bullet->bulletType == game::BulletType::Arrow && !bullet->IsStick && b.Simulated() &&
+               b.Velocity().Length() > 0.1f;
+    }
+
+    ShotOutcome _before;
+    std::vector<engine::Vec3> _poses;
+    int _frames = 0;
+    bool _seenFlying = false;
+};
+
+}  // namespace
+
+void LevelSolver::PlayLastShot(const Shot& shot, PlayOutcome& result) {
+    if (shot.wait > 0) _scene.RunFor(shot.wait, FrameTime);
+    QuietWatch watch(Outcome());
+    Fire(shot.angle);
+    auto done = [&] {
+        auto* level = game::GameController::instance->CurrentMainLevel();
+        if (level && (level->IsWin() || level->IsLose())) return true;
+        // The whole outcome is looked at only as often as the watch looks.
+        return watch.Due(_scene) && watch.Quiet(_scene, Outcome());
+    };
+    bool ended = _scene.RunUntil(BetweenShots, FrameTime, done);
+    result.afterShot = Outcome();
+    if (!ended) _scene.RunUntil(AfterLastShot - BetweenShots, FrameTime, done);
+    result.final = Outcome();
 }
 
 bool LevelSolver::RunUntilEnd(float seconds) {
@@ -264,6 +366,22 @@ bool LevelSolver::MovesHere() {
     return moved(middle, snapshot());
 }
 
+float LevelSolver::CycleHere() const {
+    engine::Object* root = game::GameController::instance->currentLevelObject.Get();
+    float cycle = 0;
+    if (!root) return cycle;
+    // A shuttle is back where it started after its delay and a run there and back; a turning
+    // plank after a whole turn (what it carries need not look the same after half of one).
+    for (game::Shuttle* s : root->GetComponentsInChildren<game::Shuttle>(true)) {
+        if (!s->pos1 || !s->pos2 || std::fabs(s->speed) < 1e-3f) continue;
+        float run = engine::Vec3::Distance(s->pos1->GetTransform().Position(), s->pos2->GetTransform().Position());
+        cycle = std::max(cycle, s->timeDelay + 2.0f * run / std::fabs(s->speed));
+    }
+    for (game::Seesaw* s : root->GetComponentsInChildren<game::Seesaw>(true))
+        if (std::fabs(s->_rotateSpeed) > 1e-3f) cycle = std::max(cycle, 360.0f / std::fabs(s->_rotateSpeed));
+    return cycle;
+}
+
 PlayOutcome LevelSolver::Play(const std::vector<Shot>& shots) {
     auto bytes = InCopy([&] {
         BeginTry();
@@ -277,24 +395,30 @@ LevelSolver::FirstLook LevelSolver::Look(float idleSeconds, const std::vector<Sh
     auto bytes = InCopies(hint.empty() ? 2 : 3, [&](int part) {
         BeginTry();
         if (part == 0) return std::string(IdleWinsHere(idleSeconds) ? "yes" : "");
-        if (part == 1) return std::string(MovesHere() ? "yes" : "");
+        if (part == 1) {
+            std::string out;
+            PutValue(out, CycleHere());
+            if (MovesHere()) out += "yes";
+            return out;
+        }
         return PackOutcome(PlayHere(hint));
     });
     FirstLook look;
     look.winsIdle = bytes[0] && *bytes[0] == "yes";
-    look.moving = bytes[1] && *bytes[1] == "yes";
+    std::string_view moving = bytes[1] ? std::string_view(*bytes[1]) : std::string_view();
+    TakeValue(moving, look.cycle);
+    look.moving = moving == "yes";
     if (!hint.empty()) look.hint = UnpackOutcome(bytes[2]).value_or(PlayOutcome{});
     return look;
 }
 
 PlayOutcome LevelSolver::TryShot(const std::vector<Shot>& before, const Shot& shot) {
     PlayOutcome result;
-    for (const Shot& s : before) PlayShot(s, result, true);
-    PlayShot(shot, result, true);
-    if (!result.afterShot.lost && !result.afterShot.won) {
-        RunUntilEnd(AfterLastShot - BetweenShots);
-        result.final = Outcome();
+    for (const Shot& s : before) {
+        PlayShot(s, result, true);
+        if (result.afterShot.won || result.afterShot.lost) return result;
     }
+    PlayLastShot(shot, result);
     return result;
 }
 
@@ -331,78 +455,164 @@ std::vector<std::optional<PlayOutcome>> LevelSolver::TryNextShots(const std::vec
     return outcomes;
 }
 
-std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits) {
-    const int n = AngleCount(SearchStep);
-    // The search plays its plan forward in a copy of its own, leaving this process at the start.
-    std::optional<std::string> bytes = InCopy([&] {
-        std::vector<Shot> prefix;
-        std::vector<Shot> found;
-        int reached = 0;  // the progress of the prefix
-        float later = 0;  // extra wait before the next shot: no shot got anywhere sooner
-        // The tries after the current prefix, by wait: a longer wait's round starts where the last
-        // one ended (0 s more than 2.5 s is 2.5 s), and the same tries give the same answers.
-        std::map<float, std::vector<std::optional<PlayOutcome>>> tried;
-        for (int step = 0; static_cast<int>(prefix.size()) < maxShots && step < maxShots + MaxWaitSteps; ++step) {
-            std::optional<Shot> bestPartial;
-            int bestProgress = -1;
-            for (float w : waits) {
-                float wait = w + later;
-                auto known = tried.find(wait);
-                if (known == tried.end()) known = tried.emplace(wait, TryNextShots(prefix, wait, SearchStep)).first;
-                const std::vector<std::optional<PlayOutcome>>& tries = known->second;
-                std::vector<bool> wins(n, false), partial(n, false);
-                std::vector<int> progress(n, -1);
-                int most = -1;
-                for (int i = 0; i < n; ++i) {
-                    const std::optional<PlayOutcome>& o = tries[static_cast<size_t>(i)];
-                    wins[i] = o && o->final.won;
-                    if (o && !o->afterShot.lost) progress[i] = o->afterShot.Progress();
-                    most = std::max(most, progress[i]);
-                }
-                if (auto a = MiddleOfWidestRun(wins, -180.0f, SearchStep)) {
-                    found = prefix;
-                    found.push_back({*a, wait});
-                    break;
-                }
-                for (int i = 0; i < n; ++i) partial[i] = progress[i] == most && most >= 0;
-                if (most > bestProgress)
-                    if (auto a = MiddleOfWidestRun(partial, -180.0f, SearchStep)) {
-                        bestProgress = most;
-                        bestPartial = Shot{*a, wait};
-                    }
+LevelSolver::Round LevelSolver::SearchRound(const std::vector<Shot>& prefix, int reached,
+                                            const std::vector<float>& waits, float angleStep, int keep) {
+    const int n = AngleCount(angleStep);
+    Round round;
+    // The tries after the prefix, by wait: a longer wait's round starts where the last one ended
+    // (0 s more than 2.5 s is 2.5 s), and the same tries give the same answers.
+    std::map<float, std::vector<std::optional<PlayOutcome>>> tried;
+    for (int later = 0; later <= MaxWaitSteps; ++later) {
+        // Per progress above the prefix's: the widest run of the first wait that reached it.
+        std::map<int, Shot, std::greater<int>> partials;
+        for (float w : waits) {
+            float wait = w + WaitStep * static_cast<float>(later);
+            auto known = tried.find(wait);
+            if (known == tried.end()) known = tried.emplace(wait, TryNextShots(prefix, wait, angleStep)).first;
+            const std::vector<std::optional<PlayOutcome>>& tries = known->second;
+            std::vector<bool> wins(n, false);
+            std::vector<int> progress(n, -1);
+            for (int i = 0; i < n; ++i) {
+                const std::optional<PlayOutcome>& o = tries[static_cast<size_t>(i)];
+                wins[i] = o && o->final.won;
+                if (o && !o->afterShot.lost) progress[i] = o->afterShot.Progress();
             }
-            if (!found.empty() || !bestPartial) break;
-            if (bestProgress <= reached) {
-                // A shot that changes nothing is no step towards the win: wait longer instead (a walker
-                // may still have to come out, a platform to come round).
-                later += WaitStep;
-                continue;
+            if (auto a = MiddleOfWidestRun(wins, -180.0f, angleStep)) {
+                round.win = Shot{*a, wait};
+                return round;
             }
-            reached = bestProgress;
-            later = 0;
-            prefix.push_back(*bestPartial);
-            tried.clear();
-            // The fast search plays the chosen shot here, exactly as its try played it, and tries
-            // the next shots in copies of what it leaves.
-            if (!_replayEachTry) {
-                PlayOutcome played;
-                PlayShot(*bestPartial, played, true);
+            std::vector<int> levels(progress);
+            std::sort(levels.begin(), levels.end(), std::greater<int>());
+            levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+            for (int value : levels) {
+                if (value <= reached) break;
+                if (partials.count(value)) continue;
+                std::vector<bool> marked(n, false);
+                for (int i = 0; i < n; ++i) marked[i] = progress[i] == value;
+                if (auto a = MiddleOfWidestRun(marked, -180.0f, angleStep)) partials.emplace(value, Shot{*a, wait});
             }
         }
-        std::string out;
-        for (const Shot& s : found) PutValue(out, s);
-        return out;
-    });
-    std::vector<Shot> found;
-    std::string_view in = bytes ? std::string_view(*bytes) : std::string_view();
-    for (Shot s; TakeValue(in, s);) found.push_back(s);
-    return found;
+        for (const auto& [value, shot] : partials) {
+            if (static_cast<int>(round.partials.size()) >= keep) break;
+            round.partials.push_back({value, shot});
+        }
+        // A shot that changes nothing is no step towards the win: wait longer instead (a walker
+        // may still have to come out, a platform to come round, a shuttle to start late).
+        if (!round.partials.empty()) break;
+    }
+    return round;
+}
+
+std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits, float angleStep, int beam) {
+    struct Node {
+        std::vector<Shot> prefix;
+        int reached = 0;  // the progress of the prefix
+    };
+    std::vector<Node> frontier{Node{}};
+    for (int depth = 0; depth < maxShots && !frontier.empty(); ++depth) {
+        std::vector<Node> next;
+        for (const Node& node : frontier) {
+            // Each round runs in a copy of its own; the fast search plays the prefix there, exactly
+            // as its tries played it, and tries the next shots in copies of what it leaves.
+            std::optional<std::string> bytes = InCopy([&] {
+                if (!_replayEachTry) {
+                    PlayOutcome played;
+                    for (const Shot& s : node.prefix) PlayShot(s, played, true);
+                }
+                Round round = SearchRound(node.prefix, node.reached, waits, angleStep, beam);
+                std::string out;
+                PutValue(out, round.win.has_value());
+                if (round.win) PutValue(out, *round.win);
+                for (const auto& [value, shot] : round.partials) {
+                    PutValue(out, value);
+                    PutValue(out, shot);
+                }
+                return out;
+            });
+            std::string_view in = bytes ? std::string_view(*bytes) : std::string_view();
+            bool won = false;
+            Shot win;
+            if (!TakeValue(in, won)) continue;
+            if (won && TakeValue(in, win)) {
+                // The first winner of the shallowest depth: the fewest shots within the bounds.
+                std::vector<Shot> found = node.prefix;
+                found.push_back(win);
+                return found;
+            }
+            int value = 0;
+            Shot shot;
+            while (TakeValue(in, value) && TakeValue(in, shot)) {
+                Node child{node.prefix, value};
+                child.prefix.push_back(shot);
+                next.push_back(child);
+            }
+        }
+        // The beam: the furthest prefixes, but always the greedy one (the best child of the best
+        // node), so that the beam finds whatever the greedy search would, no later.
+        if (next.empty()) break;
+        Node greedy = next.front();
+        std::stable_sort(next.begin() + 1, next.end(),
+                         [](const Node& a, const Node& b) { return a.reached > b.reached; });
+        if (static_cast<int>(next.size()) > beam) next.resize(static_cast<size_t>(beam));
+        next.front() = greedy;
+        frontier = std::move(next);
+    }
+    return {};
 }
 
 std::vector<PlayOutcome> LevelSolver::FirstShots(float step, float wait) {
     std::vector<PlayOutcome> out;
     for (const auto& o : TryNextShots({}, wait, step)) out.push_back(o.value_or(PlayOutcome{}));
     return out;
+}
+
+std::vector<PlayOutcome> LevelSolver::TryAfter(const std::vector<Shot>& prefix,
+                                               const std::vector<std::vector<Shot>>& rests) {
+    const int n = static_cast<int>(rests.size());
+    auto rest = [&](int i) {
+        const std::vector<Shot>& r = rests[static_cast<size_t>(i)];
+        if (r.empty()) return PlayOutcome{};
+        return TryShot(std::vector<Shot>(r.begin(), r.end() - 1), r.back());
+    };
+    std::vector<std::optional<std::string>> bytes;
+    if (_replayEachTry || prefix.empty()) {
+        bytes = InCopies(n, [&](int i) {
+            BeginTry();
+            std::vector<Shot> whole = prefix;
+            whole.insert(whole.end(), rests[static_cast<size_t>(i)].begin(), rests[static_cast<size_t>(i)].end());
+            return PackOutcome(TryShot(std::vector<Shot>(whole.begin(), whole.end() - 1), whole.back()));
+        });
+    } else {
+        // The prefix is played once, in a copy of its own, and the rests in copies of that.
+        std::optional<std::string> all = InCopy([&] {
+            PlayOutcome played;
+            for (const Shot& s : prefix) PlayShot(s, played, true);
+            std::string out;
+            for (auto& one : InCopies(n, [&](int i) { return PackOutcome(rest(i)); }))
+                PutText(out, one.value_or(std::string()));
+            return out;
+        });
+        std::string_view in = all ? std::string_view(*all) : std::string_view();
+        for (int i = 0; i < n; ++i) {
+            std::string one;
+            bool ok = TakeText(in, one) && !one.empty();
+            bytes.push_back(ok ? std::optional<std::string>(one) : std::nullopt);
+        }
+    }
+    std::vector<PlayOutcome> out;
+    for (auto& b : bytes) out.push_back(UnpackOutcome(b).value_or(PlayOutcome{}));
+    return out;
+}
+
+std::optional<std::string> LevelSolver::InChangedLevel(const std::function<void()>& change,
+                                                       const std::function<std::string()>& work) {
+    return InCopy([&] {
+        // Replayed, every load in this copy makes the same change; in the fast search the level
+        // loaded here is changed once and every try starts from that.
+        _change = change;
+        if (!_replayEachTry) change();
+        return work();
+    });
 }
 
 float LevelSolver::FirstShotShare(float step, float wait) {

@@ -34,7 +34,8 @@ struct ShotOutcome {
     bool lost = false;
     int deadZombies = 0;  // listed zombies dead when the outcome was taken
     int hits = 0;         // hits the listed zombies have taken
-    int changes = 0;      // switches thrown, bombs gone off: a shot that opens the way counts too
+    int changes = 0;      // switches thrown, bombs gone off, links cut: a shot that opens the way counts too
+    bool hostageDead = false;
     // How far the shots got: a kill counts for more than any number of hits, a hit for more than
     // any number of changes.
     int Progress() const { return deadZombies * 10000 + hits * 100 + changes; }
@@ -68,15 +69,26 @@ public:
     struct FirstLook {
         bool winsIdle = false;
         bool moving = false;
+        float cycle = 0;  // seconds until the level's shuttles and turning planks are back where they began
         std::optional<PlayOutcome> hint;
     };
     FirstLook Look(float idleSeconds, const std::vector<Shot>& hint);
-    // Greedy search over aim angles (and, with `waits`, over waits before each shot): the middle of
-    // the widest run of angles that win with one more shot, else of those that get furthest (kills,
-    // then hits on listed zombies) without losing, and so on up to `maxShots`. Empty when nothing wins.
-    std::vector<Shot> Solve(int maxShots, const std::vector<float>& waits);
+    // Search over aim angles (and, with `waits`, over waits before each shot), shot by shot: the
+    // middle of the widest run of angles that win with one more shot, else, for each of the `beam`
+    // furthest kinds of progress (kills, then hits on listed zombies, then changes) without losing,
+    // the middle of its widest run as a prefix to go on from; the `beam` furthest prefixes go on, up
+    // to `maxShots`, with angles `angleStep` degrees apart. With a beam of 1 it is greedy; a wider
+    // beam finds plans with fewer shots that begin with a lesser first step. Empty when nothing wins.
+    std::vector<Shot> Solve(int maxShots, const std::vector<float>& waits, float angleStep = SearchStep, int beam = 1);
     // What a first shot after `wait` does at each angle from -180 degrees, `step` degrees apart.
     std::vector<PlayOutcome> FirstShots(float step, float wait);
+    // For each rest, the prefix then that rest's shots from the level's start, the last shot with
+    // its time for the outcome. The prefix is played once (replayed, in every try).
+    std::vector<PlayOutcome> TryAfter(const std::vector<Shot>& prefix, const std::vector<std::vector<Shot>>& rests);
+    // Runs `work` (which may call this solver) in a copy of this process in which `change` has
+    // been made to the loaded level (an object hidden, a mirror taken out): what it hands back.
+    std::optional<std::string> InChangedLevel(const std::function<void()>& change,
+                                              const std::function<std::string()>& work);
     // The share (0 to 1) of aim angles, `step` degrees apart, that win the level with one shot.
     float FirstShotShare(float step, float wait);
 
@@ -94,10 +106,22 @@ private:
     // lost, which no later frame can change.
     void PlayShot(const Shot& shot, PlayOutcome& result, bool endEarly);
     bool RunUntilEnd(float seconds);
+    // The last shot of a try: its time for the outcome, ended early once the level is won or lost
+    // or the shot has plainly done nothing.
+    void PlayLastShot(const Shot& shot, PlayOutcome& result);
+    float CycleHere() const;
     // The first look's plays, in this process.
     PlayOutcome PlayHere(const std::vector<Shot>& shots);
     bool IdleWinsHere(float seconds);
     bool MovesHere();
+    // One round of the search after a prefix (played here in the fast search): a winning next
+    // shot, or up to `keep` next shots that get further than `reached`, furthest first.
+    struct Round {
+        std::optional<Shot> win;
+        std::vector<std::pair<int, Shot>> partials;
+    };
+    Round SearchRound(const std::vector<Shot>& prefix, int reached, const std::vector<float>& waits, float angleStep,
+                      int keep);
     // One search try: the shots of `before`, then `shot`, then the time the level needs to end.
     PlayOutcome TryShot(const std::vector<Shot>& before, const Shot& shot);
     // The next shot after `prefix` at every angle `step` apart, after `wait`: empty entries for
@@ -114,6 +138,7 @@ private:
     int _level;
     int _jobs;
     bool _replayEachTry;
+    std::function<void()> _change;  // made to the level after each load (see InChangedLevel)
     std::vector<std::string> _errorLines;
 };
 

@@ -1,6 +1,7 @@
 #include "process_copies.h"
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,7 @@ bool Start(int index, const std::function<std::string(int)>& task, Child& child)
     if (pipe(fds) != 0) return false;
     // Buffered output would be written twice, once by each process.
     std::fflush(nullptr);
+    pid_t parent = getpid();
     pid_t pid = fork();
     if (pid < 0) {
         close(fds[0]);
@@ -41,6 +43,10 @@ bool Start(int index, const std::function<std::string(int)>& task, Child& child)
         return false;
     }
     if (pid == 0) {
+        // A copy dies with the process that made it: a checker stopped (^C, a test's time-out)
+        // must not leave its copies searching on, each making copies of its own.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(1);
         close(fds[0]);
         std::string bytes = task(index);
         WriteAll(fds[1], bytes);
