@@ -1,11 +1,11 @@
 #include "platform/services/push_messaging.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
-#include <sstream>
 
+#include "platform/files/read_file.h"
 #include "platform/services/http_client.h"
 #include "platform/services/thread_log.h"
 
@@ -154,25 +154,16 @@ void LocalPushMessaging::SchedulePoll() {
 void LocalPushMessaging::PollInbox() {
     std::error_code ec;
     if (!std::filesystem::is_directory(_inbox, ec)) return;
-    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> drops;
     for (auto it = std::filesystem::directory_iterator(_inbox, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-    std::sort(files.begin(), files.end());  // oldest name first, so numbered drops keep their order
-    for (const auto& file : files) {
-        std::string text, error;
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") drops.push_back(it->path());
+    std::sort(drops.begin(), drops.end());  // oldest name first, so numbered drops keep their order
+    for (const auto& file : drops) {
+        std::string error;
         PushMessage message;
-        bool read = false;
-        if (std::filesystem::file_size(file, ec) <= MaxMessageBytes && !ec) {
-            std::ifstream in(file, std::ios::binary);
-            std::stringstream s;
-            s << in.rdbuf();
-            text = s.str();
-            read = static_cast<bool>(in);
-        } else {
-            error = "larger than " + std::to_string(MaxMessageBytes) + " bytes";
-        }
-        if (read && ParsePushMessage(text, message, error)) {
+        std::optional<std::string> text = files::ReadRegularFile(file, MaxMessageBytes, error, files::Links::Refuse);
+        if (text && ParsePushMessage(*text, message, error)) {
             std::filesystem::remove(file, ec);
             std::vector<MessageHandler> handlers;
             {
