@@ -1,8 +1,14 @@
 // Fuzz target: a level file through the game's own loading path. The input becomes
 // levels/Level_1.json of an assets folder that is otherwise the shipped one (every other entry is a
-// link to it), and a fresh launch of the game loads and plays it for half a second: file reading,
-// parsing, template building with every registered component type, the creation and first-frame
-// hooks, physics steps and drawing data. Nothing outlives one input, so a saved crash input replays.
+// link to it), and the game loads and plays it for half a second: file reading, parsing, template
+// building with every registered component type, the creation and first-frame hooks, physics steps
+// and drawing data.
+//
+// The game boots once, as the level tools' game (no outside services, no pop-ups), and each input
+// is loaded by the game controller as a level change would, after the level before has gone in a
+// frame of its own: a launch per input costs a hundred times more than the level. With
+// DD_FUZZ_FULL_LAUNCH set, each input gets a fresh launch of the whole game instead, as a first
+// launch loads its level; nothing then outlives one input.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -14,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "check_scene.h"
 #include "core/game_boot.h"
 #include "core/game_controller.h"
 #include "platform/engine/log.h"
@@ -29,6 +36,11 @@ namespace {
 
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float PlaySeconds = 0.5f;
+
+std::unique_ptr<engine::Scene>& Game() {
+    static std::unique_ptr<engine::Scene> scene;
+    return scene;
+}
 
 fs::path& AssetsOverlay() {
     static fs::path root;
@@ -55,6 +67,42 @@ fs::path MakeOverlay() {
     return root;
 }
 
+void WriteLevel(const uint8_t* data, size_t size) {
+    std::ofstream level(AssetsOverlay() / "levels" / "Level_1.json", std::ios::binary | std::ios::trunc);
+    level.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// A fresh cache, a fresh store and a fresh launch: the first launch loads its current level, level 1,
+// at once.
+void LaunchWith(const uint8_t* data, size_t size) {
+    WriteLevel(data, size);
+    engine::Resources::SetRoot(AssetsOverlay());
+    game::Prefs::Use(store::PrefsStore::OpenInMemory());
+    auto scene = std::make_unique<engine::Scene>();
+    game::PrepareScene(*scene);
+    if (scene->LoadSceneFile("Scenes/Main")) {
+        scene->StartPending();
+        scene->RunFor(PlaySeconds, FrameTime);
+    }
+}
+
+void LoadInGame(const uint8_t* data, size_t size) {
+    engine::Scene& scene = *Game();
+    game::GameController& gc = *game::GameController::instance;
+    gc.DestroyLevel();
+    scene.RunFor(FrameTime, FrameTime);
+    // Destroyed only now, the level before may still have held its parsed file.
+    engine::Resources::UnloadUnused();
+    WriteLevel(data, size);
+    gc.LoadLevel(1);
+    scene.RunFor(PlaySeconds, FrameTime);
+}
+
+bool FullLaunch() {
+    static const bool full = std::getenv("DD_FUZZ_FULL_LAUNCH") != nullptr;
+    return full;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -62,26 +110,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::atexit(RemoveOverlay);
     // Error lines are the loader doing its job; printing thousands of them only slows the search.
     if (!std::getenv("DD_FUZZ_LOG")) engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    if (!game::PrepareAssets(AssetsOverlay())) std::abort();
     engine::Screen::Set(540, 960);
+    if (FullLaunch()) {
+        if (!game::PrepareAssets(AssetsOverlay())) std::abort();
+        return 0;
+    }
+    // The shipped level 1 for the launch, which opens it.
+    fs::copy_file(fs::path(DD_ASSETS_DIR) / "levels" / "Level_1.json", AssetsOverlay() / "levels" / "Level_1.json");
+    Game() = tools::OpenCheckScene(AssetsOverlay().string(), "level_loader");
+    if (!Game() || !game::GameController::instance) std::abort();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    {
-        std::ofstream level(AssetsOverlay() / "levels" / "Level_1.json", std::ios::binary | std::ios::trunc);
-        level.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    // A fresh cache and a fresh store: no input sees what an earlier one left.
-    engine::Resources::SetRoot(AssetsOverlay());
-    game::Prefs::Use(store::PrefsStore::OpenInMemory());
-    auto scene = std::make_unique<engine::Scene>();
-    game::PrepareScene(*scene);
-    // On a first launch the game loads its current level, level 1, at once: the path a player takes.
-    if (scene->LoadSceneFile("Scenes/Main")) {
-        scene->StartPending();
-        scene->RunFor(PlaySeconds, FrameTime);
-    }
-    scene.reset();
+    if (FullLaunch())
+        LaunchWith(data, size);
+    else
+        LoadInGame(data, size);
     return 0;
 }
