@@ -1,6 +1,9 @@
 #include "platform/services/push_messaging.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -151,9 +154,25 @@ void LocalPushMessaging::SchedulePoll() {
     });
 }
 
+bool LocalPushMessaging::InboxChanged() {
+    struct stat st {};
+    if (::stat(_inbox.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    auto changed =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    if (_inboxListed && *_inboxListed == changed) return false;
+    // The file system stamps with a coarse clock: a drop in the same tick as this listing would
+    // leave the time as it is, so a time this recent is not taken as listed.
+    if (std::chrono::system_clock::now() - changed > std::chrono::seconds(1))
+        _inboxListed = changed;
+    else
+        _inboxListed.reset();
+    return true;
+}
+
 void LocalPushMessaging::PollInbox() {
     std::error_code ec;
-    if (!std::filesystem::is_directory(_inbox, ec)) return;
+    if (!InboxChanged()) return;
     std::vector<std::filesystem::path> drops;
     for (auto it = std::filesystem::directory_iterator(_inbox, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec))

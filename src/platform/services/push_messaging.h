@@ -4,6 +4,7 @@
 // folder as one message, then removes it.
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -89,6 +90,10 @@ public:
 private:
     void SchedulePoll();
     void DeliverToken();
+    // A folder's modification time changes whenever a name in it comes, goes or is renamed, so an
+    // unchanged time means nothing new: the .bad files a folder collects are not listed again at
+    // every poll. False also when the inbox is not a folder.
+    bool InboxChanged();
 
     const std::filesystem::path _inbox;
     const Settings _settings;
@@ -98,7 +103,8 @@ private:
     std::map<int, TokenHandler> _tokenHandlers;
     std::string _token;
     bool _tokenSent = false;
-    TimerThread _worker;  // last: joined first
+    std::optional<std::chrono::system_clock::time_point> _inboxListed;  // the messaging thread's own
+    TimerThread _worker;                                                // last: joined first
 };
 
 }  // namespace services
