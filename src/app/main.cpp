@@ -38,10 +38,12 @@ constexpr float HeadlessFrameTime = 1.0f / 60.0f;
 constexpr double DefaultHeadlessSeconds = 5.0;
 
 bool OpenDataFolder(const std::filesystem::path& folder) {
-    auto store = store::PrefsStore::Open(folder / "prefs.sqlite3");
+    std::string whyNone;
+    auto store = store::PrefsStore::Open(folder / "prefs.sqlite3", &whyNone);
     if (!store) {
         engine::Log::Error("PREFS: running on an in-memory store; nothing will be kept");
-        store = store::PrefsStore::OpenInMemory();
+        // The reason stays with the store, so that the main menu can tell the player.
+        store = store::PrefsStore::OpenInMemory(whyNone);
     }
     game::Prefs::Use(std::move(store));
     return true;
