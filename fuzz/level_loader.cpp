@@ -13,12 +13,15 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "check_scene.h"
 #include "core/game_boot.h"
@@ -53,8 +56,12 @@ void RemoveOverlay() {
 }
 
 // A private assets folder whose levels/ is ours to write and whose other entries are the shipped ones.
+// In memory where there is such a folder: on a disk, rewriting the same file for every input makes
+// the file system flush it each time.
 fs::path MakeOverlay() {
-    std::string pattern = (fs::temp_directory_path() / "dd_fuzz_assets_XXXXXX").string();
+    std::error_code ec;
+    fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "dd_fuzz_assets_XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("level_loader: mkdtemp");
         std::abort();
@@ -98,6 +105,20 @@ void LoadInGame(const uint8_t* data, size_t size) {
     scene.RunFor(PlaySeconds, FrameTime);
 }
 
+// The shipped templates stay parsed from one input to the next: only the level is new each time.
+void HoldTemplates() {
+    static std::vector<std::shared_ptr<const nlohmann::ordered_json>> held;
+    for (const char* folder : {"Actors", "Objects", "Scenery"}) {
+        std::string lower = folder;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(fs::path(DD_ASSETS_DIR) / lower, ec))
+            if (entry.path().extension() == ".json")
+                if (auto doc = engine::Resources::LoadJson(std::string(folder) + "/" + entry.path().stem().string()))
+                    held.push_back(doc);
+    }
+}
+
 bool FullLaunch() {
     static const bool full = std::getenv("DD_FUZZ_FULL_LAUNCH") != nullptr;
     return full;
@@ -119,6 +140,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fs::copy_file(fs::path(DD_ASSETS_DIR) / "levels" / "Level_1.json", AssetsOverlay() / "levels" / "Level_1.json");
     Game() = tools::OpenCheckScene(AssetsOverlay().string(), "level_loader");
     if (!Game() || !game::GameController::instance) std::abort();
+    HoldTemplates();
     return 0;
 }
 
