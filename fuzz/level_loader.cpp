@@ -93,16 +93,22 @@ void LaunchWith(const uint8_t* data, size_t size) {
     }
 }
 
-void LoadInGame(const uint8_t* data, size_t size) {
+// The level before has gone in a frame of its own, as a level change does it.
+void RemoveLevel() {
     engine::Scene& scene = *Game();
-    game::GameController& gc = *game::GameController::instance;
-    gc.DestroyLevel();
+    game::GameController::instance->DestroyLevel();
     scene.RunFor(FrameTime, FrameTime);
-    // Destroyed only now, the level before may still have held its parsed file.
+    // Destroyed only now, the level may still have held its parsed file.
     engine::Resources::UnloadUnused();
+}
+
+// The level also goes before the input ends, so that nothing it made is there for the next input:
+// each input, and the replay of a saved one, starts from the game as it was booted.
+void LoadInGame(const uint8_t* data, size_t size) {
     WriteLevel(data, size);
-    gc.LoadLevel(1);
-    scene.RunFor(PlaySeconds, FrameTime);
+    game::GameController::instance->LoadLevel(1);
+    Game()->RunFor(PlaySeconds, FrameTime);
+    RemoveLevel();
 }
 
 // The shipped templates stay parsed from one input to the next: only the level is new each time.
@@ -140,6 +146,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fs::copy_file(fs::path(DD_ASSETS_DIR) / "levels" / "Level_1.json", AssetsOverlay() / "levels" / "Level_1.json");
     Game() = tools::OpenCheckScene(AssetsOverlay().string(), "level_loader");
     if (!Game() || !game::GameController::instance) std::abort();
+    RemoveLevel();
     HoldTemplates();
     return 0;
 }
