@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/bullet.h"
 #include "core/charactor.h"
 #include "core/game_boot.h"
 #include "core/game_controller.h"
@@ -106,6 +107,31 @@ void BM_Draw(benchmark::State& state) {
     });
     state.counters["commands"] = static_cast<double>(sceneRenderer.Commands().Size());
 }
+
+// Level 37 after long play: arrows stuck in one spot of its floor, as a player who keeps missing
+// leaves them. Each stays a body with a trigger, so the frame's cost grows with their number.
+void BM_TickWithStuckArrows(benchmark::State& state) {
+    Game g(37);
+    auto* gc = game::GameController::instance;
+    engine::Object* ground = g.scene->FindObject("Floor");
+    if (!gc || !gc->currentLevelObject || !ground) {
+        state.SkipWithError("level 37 or its ground did not load");
+        return;
+    }
+    engine::Vec3 at = ground->GetTransform().Position();
+    for (int i = 0; i < state.range(0); ++i) {
+        engine::Object* arrow = g.scene->Instantiate("Actors/Arrow", gc->currentLevelObject.Get());
+        auto* bullet = arrow ? arrow->GetComponent<game::Bullet>() : nullptr;
+        if (!bullet) continue;
+        arrow->GetTransform().SetPosition({at.x + 0.01f * static_cast<float>(i % 10), at.y, 0});
+        bullet->MoveDirection = {0, -1};
+        bullet->StartMove({0, 0});
+        bullet->StickToObject(nullptr, arrow->GetTransform().Position(), false);
+    }
+    g.scene->RunFor(0.5f, FrameTime);
+    TimeFrames(state, [&] { g.scene->Tick(FrameTime); });
+}
+BENCHMARK(BM_TickWithStuckArrows)->Arg(0)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 double Max(const std::vector<double>& v) {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());

@@ -77,11 +77,14 @@ run_one() {
   "$bin" "${mode[@]}" -max_total_time="$seconds" -dict="$work/dict" -artifact_prefix="$out/" \
     -timeout=25 -rss_limit_mb=2560 -print_final_stats=1 \
     "$work/corpus" "$work/seeds" "fuzz/regressions/$t" >"$log" 2>&1 || status=$?
+  # A search in fork mode (--keep-going) prints no final stats, only its progress lines: a grep that
+  # finds nothing must not end the run under set -e (a job started with & runs with it on).
   local execs crashes
-  execs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)"
-  [ -n "$execs" ] || execs="$(grep -o '#[0-9]*' "$log" | tail -1 | tr -d '#')"
+  execs="$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)"
+  [ -n "$execs" ] || execs="$(grep -ao '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)"
   crashes=$(($(find "$out" -maxdepth 1 -type f | wc -l) - before))
-  echo "fuzz: $t: ${execs:-0} execs in ${seconds} s, $crashes new crash inputs in $out (log $log)"
+  echo "fuzz: $t: ${execs:-0} execs in ${seconds} s, $crashes new crash inputs in $out (log $log)" |
+    tee "$work/summary"
   [ "$status" = 0 ] && [ "$crashes" = 0 ]
 }
 
@@ -91,6 +94,7 @@ for t in "${targets[@]}"; do
 done
 
 failed=0
+for t in "${targets[@]}"; do rm -f "$build/work/$t/summary"; done
 if [ "$parallel" = 1 ]; then
   pids=()
   for t in "${targets[@]}"; do run_one "$t" & pids+=($!); done
@@ -98,4 +102,14 @@ if [ "$parallel" = 1 ]; then
 else
   for t in "${targets[@]}"; do run_one "$t" || failed=1; done
 fi
+# The parallel searches' lines come in the order they end: all of them once more, in target order,
+# and a target that ended without its line is named.
+echo "fuzz: summary"
+for t in "${targets[@]}"; do
+  if [ -s "$build/work/$t/summary" ]; then
+    sed 's/^/  /' "$build/work/$t/summary"
+  else
+    echo "  fuzz: $t: ended without a result; see $build/work/$t/" && failed=1
+  fi
+done
 exit "$failed"

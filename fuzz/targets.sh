@@ -9,7 +9,8 @@
 # test fails on an empty folder), and write seeds_<name> (copy its asset seeds into the folder $1,
 # or nothing) and words_<name> (print the asset files to take words from, or nothing).
 
-FUZZ_TARGETS=(level_loader skeleton_reader json_record pointer_script remote_config ad_inhouse)
+FUZZ_TARGETS=(level_loader skeleton_reader json_record pointer_script remote_config ad_inhouse push_message ad_settings
+  clip_check)
 
 seeds_level_loader() { cp assets/levels/*.json assets/actors/*.json assets/objects/*.json "$1"/; }
 words_level_loader() { ls assets/levels/*.json assets/actors/*.json assets/objects/*.json assets/scenes/*.json; }
@@ -28,3 +29,12 @@ words_remote_config() { :; }
 
 seeds_ad_inhouse() { :; }
 words_ad_inhouse() { :; }
+
+seeds_push_message() { :; }
+words_push_message() { :; }
+
+seeds_ad_settings() { cp assets/settings/ad_networks.json "$1"/; }
+words_ad_settings() { ls assets/settings/ad_networks.json; }
+
+seeds_clip_check() { :; }
+words_clip_check() { :; }

@@ -40,16 +40,25 @@ namespace {
 constexpr float HeadlessFrameTime = 1.0f / 60.0f;
 constexpr double DefaultHeadlessSeconds = 5.0;
 
+// The store's reason ("it is read-only", "another program holds it locked") as the player reads it.
+std::string AboutTheSaveFile(std::string reason) {
+    if (reason.starts_with("its ")) return "the save file's " + reason.substr(4);
+    if (reason.starts_with("it ")) return "the save file " + reason.substr(3);
+    if (auto at = reason.find(" it "); at != std::string::npos) reason.replace(at, 4, " the save file ");
+    return reason;
+}
+
 bool OpenDataFolder(const std::filesystem::path& folder) {
-    auto store = store::PrefsStore::Open(folder / "prefs.sqlite3");
+    std::string whyNone;
+    auto store = store::PrefsStore::Open(folder / "prefs.sqlite3", &whyNone);
     if (!store) {
         engine::Log::Error("PREFS: running on an in-memory store; nothing will be kept");
-        game::MenuNotice::Add("Your progress cannot be saved:\nthe data folder cannot be opened.");
-        store = store::PrefsStore::OpenInMemory();
-    } else if (store->File().empty()) {
-        // A read-only store: the log says so once, and so does the game, to the player.
-        game::MenuNotice::Add("Your progress cannot be saved:\nthe data folder is read-only.");
+        store = store::PrefsStore::OpenInMemory(whyNone);
     }
+    // A store that keeps nothing (read-only, locked by another program, not to be opened) is said
+    // once in the log, and once to the player on the main menu.
+    if (!store->NotKeptReason().empty())
+        game::MenuNotice::Add("Your progress cannot be saved:\n" + AboutTheSaveFile(store->NotKeptReason()) + ".");
     game::Prefs::Use(std::move(store));
     return true;
 }

@@ -2,17 +2,22 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/engine/log.h"
+#include "platform/engine/printable.h"
 #include "platform/engine/scene.h"
+#include "platform/files/read_file.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_events.h"
 
 namespace app {
 namespace {
+
+// A script of a million events; far more than any test or recording writes.
+constexpr size_t MaxScriptBytes = 32u << 20;
 
 bool ParseNumber(const std::string& s, double& out) {
     try {
@@ -30,22 +35,6 @@ bool ParseCoordinate(const std::string& s, float& out) {
     if (!ParseNumber(s, d)) return false;
     out = static_cast<float>(d);
     return std::isfinite(out);
-}
-
-// The line as an error message may show it: control bytes and bytes outside ASCII as \xNN.
-std::string Printable(const std::string& line) {
-    std::string out;
-    static const char* hex = "0123456789abcdef";
-    for (unsigned char c : line) {
-        if (c >= 0x20 && c < 0x7f) {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 void FindByName(engine::Object& o, const std::string& path, const std::string& name, engine::Object*& found) {
@@ -79,9 +68,10 @@ PointerScriptParse ParsePointerScript(const std::string& text, const std::string
         if (w.empty() || w[0][0] == '#') continue;
         PointerScriptEvent e;
         if (w.size() < 3)
-            return fail("expected 'T press|move|release X Y', 'T tap NAME' or 'T key NAME', got '" + Printable(line) +
-                        "'");
-        if (!ParseNumber(w[0], e.time) || e.time < 0) return fail("'" + Printable(w[0]) + "' is not a time in seconds");
+            return fail("expected 'T press|move|release X Y', 'T tap NAME' or 'T key NAME', got '" +
+                        engine::Printable(line) + "'");
+        if (!ParseNumber(w[0], e.time) || e.time < 0)
+            return fail("'" + engine::Printable(w[0]) + "' is not a time in seconds");
         if (w[1] == "tap" || w[1] == "key") {
             e.kind = w[1] == "tap" ? PointerScriptEvent::Kind::Tap : PointerScriptEvent::Kind::Key;
             // A name may hold spaces ("Level 12"): everything after the verb.
@@ -90,10 +80,12 @@ PointerScriptParse ParsePointerScript(const std::string& text, const std::string
             rest.erase(0, rest.find_first_not_of(" \t"));
             rest.erase(rest.find_last_not_of(" \t") + 1);
             for (unsigned char c : rest)
-                if (c < 0x20 || c == 0x7f) return fail("the name '" + Printable(rest) + "' holds control characters");
+                if (c < 0x20 || c == 0x7f)
+                    return fail("the name '" + engine::Printable(rest) + "' holds control characters");
             e.name = rest;
         } else {
-            if (w.size() != 4) return fail("expected 'T press|move|release X Y', got '" + Printable(line) + "'");
+            if (w.size() != 4)
+                return fail("expected 'T press|move|release X Y', got '" + engine::Printable(line) + "'");
             if (w[1] == "press")
                 e.kind = PointerScriptEvent::Kind::Press;
             else if (w[1] == "move")
@@ -101,7 +93,7 @@ PointerScriptParse ParsePointerScript(const std::string& text, const std::string
             else if (w[1] == "release")
                 e.kind = PointerScriptEvent::Kind::Release;
             else
-                return fail("unknown action '" + Printable(w[1]) + "' (press, move, release, tap or key)");
+                return fail("unknown action '" + engine::Printable(w[1]) + "' (press, move, release, tap or key)");
             if (!ParseCoordinate(w[2], e.x) || !ParseCoordinate(w[3], e.y))
                 return fail("X and Y must be numbers within the float range");
         }
@@ -113,23 +105,13 @@ PointerScriptParse ParsePointerScript(const std::string& text, const std::string
 
 PointerScriptParse LoadPointerScript(const std::string& path) {
     PointerScriptParse r;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        r.error = path + ": is a folder, not a script";
+    std::string why;
+    std::optional<std::string> text = files::ReadRegularFile(path, MaxScriptBytes, why);
+    if (!text) {
+        r.error = path + ": " + (why == "is a folder, not a file" ? "is a folder, not a script" : why);
         return r;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        r.error = path + ": cannot open the script";
-        return r;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        r.error = path + ": cannot read the script";
-        return r;
-    }
-    return ParsePointerScript(text.str(), path);
+    return ParsePointerScript(*text, path);
 }
 
 PointerScriptPlayer::PointerScriptPlayer(engine::Scene& scene, std::vector<PointerScriptEvent> events, KeyHandler onKey)

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/engine/log.h"
+#include "platform/engine/printable.h"
 #include "platform/engine/scene.h"
 #include "platform/services/remote_config.h"
 #include "platform/services/revenue_tracker.h"
@@ -85,6 +86,8 @@ void ServiceControl::FetchComplete(const services::TaskResult& fetchTask) {
         engine::Log::Info("Fetch encountered an error.");
     else
         engine::Log::Info("Fetch completed successfully!");
+    // The reason comes from outside (a server's status, a file's path) and is shown escaped.
+    for (const auto& e : fetchTask.errors) engine::Log::Warning("REMOTE: " + engine::Printable(e.text));
 
     services::ConfigInfo info = services::RemoteConfig::Get().Info();
     switch (info.lastFetchStatus) {

@@ -1,12 +1,12 @@
 #include "platform/anim/skeleton_json.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "platform/anim/animation_reader.h"
 #include "platform/anim/attachment_reader.h"
 #include "platform/anim/json_field.h"
+#include "platform/engine/data_file.h"
 #include "platform/engine/log.h"
 
 namespace anim {
@@ -19,11 +19,10 @@ SkeletonLoadResult SkeletonJson::Fail(std::string_view source, std::string_view 
 }
 
 SkeletonLoadResult SkeletonJson::LoadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Fail(path, "cannot open the file");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    std::string why;
+    std::optional<std::string> text = engine::ReadTextFile(path, why);
+    if (!text) return Fail(path, "the file " + why);
+    return Parse(*text, path);
 }
 
 SkeletonLoadResult SkeletonJson::Parse(std::string_view text, std::string_view source) {

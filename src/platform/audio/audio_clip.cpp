@@ -6,6 +6,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
+#include "platform/files/read_file.h"
 
 namespace audio {
 namespace {
@@ -71,6 +72,12 @@ AudioClipRef AudioClip::Load(std::string_view resourcePath) {
     auto& cache = Cache();
     if (auto it = cache.find(file.string()); it != cache.end()) return it->second;
 
+    // The mixer opens the file by name later; a FIFO there would hold it for good.
+    std::string why;
+    if (!files::IsRegularFile(file, why)) {
+        engine::Log::Error(why == "is missing" ? "AUDIO: missing clip " + path : "AUDIO: clip " + path + " " + why);
+        return nullptr;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         engine::Log::Error("AUDIO: missing clip " + path);

@@ -1,7 +1,7 @@
 #pragma once
 // Reading data files: the whole file into memory, and a look at JSON text before it is parsed.
-// A path that is missing, a folder or unreadable is a reason string for the caller's error line,
-// never an exception.
+// A path that is missing, a folder, a FIFO or a device, unreadable or too large is a reason string
+// for the caller's error line, never an exception.
 
 #include <filesystem>
 #include <optional>
@@ -9,6 +9,9 @@
 #include <string_view>
 
 namespace engine {
+
+// The largest scene, level or template comes to well under a megabyte.
+constexpr size_t MaxDataFileBytes = 16u << 20;
 
 // The file's bytes, or nothing with `why` set ("is a folder", "cannot be opened", ...).
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string& why);

@@ -42,10 +42,14 @@ void ContactTracker::FindKinematicContacts(b2World& world, const std::vector<Rig
                 for (b2Fixture* g : query.found) {
                     b2Body* other = g->GetBody();
                     if (other == body || other->GetType() == b2_dynamicBody) continue;
-                    if (other->GetType() == b2_kinematicBody && order.count(other) && order[other] < order[body])
-                        continue;
+                    // The layers first: arrows stuck in one spot find each other in every query, and
+                    // that cheap test is what turns most of them away.
                     Collider2D* them = ColliderOf(g);
                     if (!them || them == own || !ShouldCollide(*own, *them)) continue;
+                    if (other->GetType() == b2_kinematicBody) {
+                        auto first = order.find(other);
+                        if (first != order.end() && first->second < order[body]) continue;
+                    }
                     bool trigger = f->IsSensor() || g->IsSensor();
                     if (!trigger) {
                         const Rigidbody2D* otherRb = reinterpret_cast<Rigidbody2D*>(other->GetUserData().pointer);

@@ -1,14 +1,19 @@
 #include "platform/render/font.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/engine/log.h"
+#include "platform/files/read_file.h"
 
 namespace render {
 namespace {
+
+// Fonts with every script in them come to a few tens of megabytes.
+constexpr size_t MaxFontBytes = 64u << 20;
+
 uint32_t NextFontId() {
     static uint32_t next = 0;
     return ++next;
@@ -51,13 +56,14 @@ Font Font::Load(const std::string& path) {
         engine::Log::Error("FONT: failed to start SDL_ttf: " + std::string(TTF_GetError()));
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) bytes.clear();
-    if (bytes.empty()) {
-        engine::Log::Error("FONT: failed to load " + path + ": cannot read the file");
+    std::string why;
+    std::optional<std::string> text = files::ReadRegularFile(path, MaxFontBytes, why);
+    if (text && text->empty()) why = "is empty";
+    if (!text || text->empty()) {
+        engine::Log::Error("FONT: failed to load " + path + ": the file " + why);
         return {};
     }
+    std::vector<unsigned char> bytes(text->begin(), text->end());
     Font font;
     font._path = path;
     font._data = std::move(bytes);

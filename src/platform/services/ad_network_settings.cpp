@@ -1,15 +1,18 @@
 #include "platform/services/ad_network_settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "platform/engine/log.h"
+#include "platform/files/read_file.h"
 
 namespace services {
 namespace {
 
 using Json = nlohmann::json;
+
+// The shipped settings are a few hundred bytes.
+constexpr size_t MaxSettingsBytes = 1u << 20;
 
 struct Reader {
     const std::string& source;
@@ -148,14 +151,13 @@ AdNetworkSettings AdNetworkSettings::Parse(const std::string& text, const std::s
 }
 
 AdNetworkSettings AdNetworkSettings::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("ADS: cannot read " + path.string() + "; using the built-in settings");
+    std::string why;
+    std::optional<std::string> text = files::ReadRegularFile(path, MaxSettingsBytes, why);
+    if (!text) {
+        engine::Log::Error("ADS: cannot read " + path.string() + ": " + why + "; using the built-in settings");
         return Defaults();
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.filename().string());
+    return Parse(*text, path.filename().string());
 }
 
 }  // namespace services

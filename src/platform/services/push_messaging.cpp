@@ -1,7 +1,11 @@
 #include "platform/services/push_messaging.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 
 #include "platform/services/http_client.h"
@@ -149,6 +153,22 @@ void LocalPushMessaging::SchedulePoll() {
     });
 }
 
+bool LocalPushMessaging::InboxChanged() {
+    struct stat st {};
+    if (::stat(_inbox.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    auto changed =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    if (_inboxListed && *_inboxListed == changed) return false;
+    // The file system stamps with a coarse clock: a drop in the same tick as this listing would
+    // leave the time as it is, so a time this recent is not taken as listed.
+    if (std::chrono::system_clock::now() - changed > std::chrono::seconds(1))
+        _inboxListed = changed;
+    else
+        _inboxListed.reset();
+    return true;
+}
+
 void LocalPushMessaging::PollInbox() {
     std::string error;
     if (!_inboxFolder.IsOpen()) {
@@ -162,6 +182,7 @@ void LocalPushMessaging::PollInbox() {
             return;
         }
     }
+    if (!InboxChanged()) return;
     std::vector<std::string> names;
     for (auto& entry : _inboxFolder.List(error)) {
         if (!entry.name.ends_with(".json")) continue;

@@ -4,6 +4,7 @@
 // folder as one message, then removes it.
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -92,6 +93,10 @@ public:
 private:
     void SchedulePoll();
     void DeliverToken();
+    // A folder's modification time changes whenever a name in it comes, goes or is renamed, so an
+    // unchanged time means nothing new: the .bad files a folder collects are not listed again at
+    // every poll. False also when the inbox is not a folder.
+    bool InboxChanged();
 
     const std::filesystem::path _inbox;
     const Settings _settings;
@@ -105,6 +110,7 @@ private:
     files::SafeFolder _inboxFolder;
     bool _inboxRefused = false;
     std::set<std::string> _notRead;
+    std::optional<std::chrono::system_clock::time_point> _inboxListed;
     TimerThread _worker;  // last: joined first
 };
 

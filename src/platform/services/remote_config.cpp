@@ -1,13 +1,19 @@
 #include "platform/services/remote_config.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
-#include <sstream>
 
+#include "platform/files/read_file.h"
 #include "platform/services/http_client.h"
 
 namespace services {
+namespace {
+
+// The same cap for a file and for a download: a configuration is a few kilobytes.
+constexpr size_t MaxDocumentBytes = 1u << 20;
+
+}  // namespace
 
 ConfigDocument ParseConfigDocument(const std::string& text) {
     ConfigDocument doc;
@@ -58,17 +64,16 @@ std::string LocalRemoteConfig::Load(Values& out) const {
         HttpOptions options;
         options.connectTimeoutSeconds = 5;
         options.totalTimeoutSeconds = 15;
-        options.maxBytes = 1u << 20;
+        options.maxBytes = MaxDocumentBytes;
         options.cancel = &_cancel;
         HttpResult r = HttpGet(_source, options);
         if (!r.ok) return r.error;
         text = std::move(r.body);
     } else {
-        std::ifstream in(_source, std::ios::binary);
-        if (!in) return "cannot read " + _source;
-        std::stringstream s;
-        s << in.rdbuf();
-        text = s.str();
+        std::string why;
+        std::optional<std::string> file = files::ReadRegularFile(_source, MaxDocumentBytes, why);
+        if (!file) return "cannot read " + _source + ": " + why;
+        text = std::move(*file);
     }
     ConfigDocument doc = ParseConfigDocument(text);
     if (!doc.error.empty()) return doc.error;

@@ -13,6 +13,9 @@ namespace {
 // A second copy of the game or a database browser may hold the write lock for a moment; waiting a
 // little longer than that keeps a Set from failing, and waiting no more keeps a frame from stalling.
 constexpr int BusyTimeoutMs = 250;
+// At start the wait is longer: a backup or a database browser may hold the file for a while, and
+// giving up means a run whose progress is not kept.
+constexpr int OpenBusyTimeoutMs = 2000;
 
 // The value column has no declared type, so SQLite keeps each value in the storage class it was
 // bound with (no affinity conversions); the type column says which getter it belongs to.
@@ -31,6 +34,12 @@ bool IsDamageCode(int rc) {
     return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
 }
 
+OpenOutcome FailureOf(int rc) {
+    if (IsDamageCode(rc)) return OpenOutcome::Damaged;
+    rc &= 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? OpenOutcome::Locked : OpenOutcome::Failed;
+}
+
 // SQLite compares text with embedded NUL bytes unreliably, so such keys are refused outright.
 bool HasNul(std::string_view key) {
     return key.find('\0') != std::string_view::npos;
@@ -47,7 +56,7 @@ PrefsConnection SetUp(SqliteDb db, const std::string& name, bool inMemory) {
     std::string error;
     std::string verdict;
     int rc = SqliteQuery(db.get(), "PRAGMA quick_check", &verdict, error);
-    if (rc != SQLITE_OK) return Failure(IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed, error);
+    if (rc != SQLITE_OK) return Failure(FailureOf(rc), error);
     if (verdict != "ok") return Failure(OpenOutcome::Damaged, "integrity check: " + verdict);
 
     // A schema error here means some other database sits under our name: treated as damage, so it is
@@ -60,18 +69,19 @@ PrefsConnection SetUp(SqliteDb db, const std::string& name, bool inMemory) {
     if (rc != SQLITE_OK) {
         if (error.empty()) error = sqlite3_errmsg(db.get());
         bool damaged = IsDamageCode(rc) || (rc & 0xff) == SQLITE_ERROR;
-        return Failure(damaged ? OpenOutcome::Damaged : OpenOutcome::Failed, error);
+        return Failure(damaged ? OpenOutcome::Damaged : FailureOf(rc), error);
     }
     if (!inMemory) {
         std::string mode;
         rc = SqliteQuery(db.get(), "PRAGMA journal_mode = WAL", &mode, error);
-        if (rc != SQLITE_OK) return Failure(IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed, error);
+        if (rc != SQLITE_OK) return Failure(FailureOf(rc), error);
         if (mode != "wal")
             engine::Log::Warning("PREFS: write-ahead log not available for " + name + ", using journal mode " + mode);
         // FULL syncs the log at every commit, so a value once set survives even a power cut, not
         // only a crash of the game. Sets are a handful per level, so the cost of a sync is not felt.
         rc = SqliteQuery(db.get(), "PRAGMA synchronous = FULL", nullptr, error);
-        if (rc != SQLITE_OK) return Failure(OpenOutcome::Failed, error);
+        if (rc != SQLITE_OK)
+            return Failure(FailureOf(rc) == OpenOutcome::Locked ? OpenOutcome::Locked : OpenOutcome::Failed, error);
     }
 
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -144,21 +154,23 @@ PrefsConnection ConnectPrefs(const std::string& name, bool inMemory) {
     if (rc != SQLITE_OK && raw && sqlite3_extended_errcode(raw) == SQLITE_CANTOPEN_SYMLINK)
         return Failure(OpenOutcome::Failed, "not a regular file but a link; refused");
     if (rc != SQLITE_OK) return Failure(OpenOutcome::Failed, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-    sqlite3_busy_timeout(db.get(), BusyTimeoutMs);
+    sqlite3_busy_timeout(db.get(), OpenBusyTimeoutMs);
     // Closing a connection normally folds the write-ahead log into the file and deletes it. Until the
     // file has passed its checks that must not happen: the log goes aside with a damaged file.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    return SetUp(std::move(db), name, inMemory);
+    PrefsConnection connection = SetUp(std::move(db), name, inMemory);
+    if (connection.database) sqlite3_busy_timeout(connection.database->db.get(), BusyTimeoutMs);
+    return connection;
 }
 
 PrefsConnection ConnectPrefsCopy(const std::string& name) {
     std::string error;
     SqliteDb source = OpenForReading(name, error);
     if (!source) return Failure(OpenOutcome::Failed, error);
-    sqlite3_busy_timeout(source.get(), BusyTimeoutMs);
+    sqlite3_busy_timeout(source.get(), OpenBusyTimeoutMs);
     std::string verdict;
     int rc = SqliteQuery(source.get(), "PRAGMA quick_check", &verdict, error);
-    if (rc != SQLITE_OK) return Failure(IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed, error);
+    if (rc != SQLITE_OK) return Failure(FailureOf(rc), error);
     if (verdict != "ok") return Failure(OpenOutcome::Damaged, "integrity check: " + verdict);
 
     sqlite3* raw = nullptr;

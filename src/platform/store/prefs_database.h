@@ -31,7 +31,9 @@ struct PrefsDatabase {
     void Put(std::string_view key, std::string_view type, const SqliteCell& value);
 };
 
-enum class OpenOutcome { Ok, Damaged, Failed };
+// Locked: another connection held the file past the wait at opening; the file is sound as far as
+// anything shows, and it is left as it is.
+enum class OpenOutcome { Ok, Damaged, Locked, Failed };
 
 struct PrefsConnection {
     std::unique_ptr<PrefsDatabase> database;  // set only when outcome is Ok

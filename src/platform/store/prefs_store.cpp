@@ -45,22 +45,32 @@ void ReportMalformed(std::string_view key, std::string_view type) {
 PrefsStore::PrefsStore(std::unique_ptr<PrefsDatabase> db) : _db(std::move(db)) {}
 PrefsStore::~PrefsStore() = default;
 
-std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file) {
+std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file, std::string* whyNone) {
+    auto none = [whyNone](std::string why) -> std::unique_ptr<PrefsStore> {
+        if (whyNone) *whyNone = std::move(why);
+        return nullptr;
+    };
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (ec) {
         engine::Log::Error("PREFS: cannot create folder " + file.parent_path().string() + ": " + ec.message());
-        return nullptr;
+        return none("its folder cannot be made");
     }
     const std::string name = file.string();
     if (fs::exists(file, ec) && !Writable(file)) {
         std::unique_ptr<PrefsStore> copy = OpenReadOnlyCopy(file);
-        if (copy)
-            engine::Log::Warning("PREFS: " + name +
-                                 " is read-only; its values are used for this run, and changes will not be saved");
+        if (!copy) return none("it cannot be read");
+        engine::Log::Warning("PREFS: " + name +
+                             " is read-only; its values are used for this run, and changes will not be saved");
+        copy->_notKept = "it is read-only";
         return copy;
     }
     PrefsConnection connection = ConnectPrefs(name, false);
+    if (connection.outcome == OpenOutcome::Locked) {
+        engine::Log::Error("PREFS: cannot open " + name +
+                           ": another program holds it locked (waited 2 s); progress made in this run cannot be saved");
+        return none("another program holds it locked");
+    }
     if (connection.outcome == OpenOutcome::Damaged) {
         std::string moveError;
         std::optional<fs::path> aside = MoveAsideDamaged(file, moveError);
@@ -75,7 +85,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file) {
     }
     if (connection.outcome != OpenOutcome::Ok) {
         engine::Log::Error("PREFS: cannot open " + name + ": " + connection.reason);
-        return nullptr;
+        return none(connection.outcome == OpenOutcome::Locked ? "another program holds it locked"
+                                                              : "it cannot be opened");
     }
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection.database)));
 }
@@ -89,13 +100,19 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenReadOnlyCopy(const fs::path& file) {
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection.database)));
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
+std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory(std::string notKept) {
     PrefsConnection connection = ConnectPrefs(":memory:", true);
     if (connection.outcome != OpenOutcome::Ok) {
         engine::Log::Error("PREFS: cannot open an in-memory store: " + connection.reason);
         return nullptr;
     }
-    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection.database)));
+    std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(connection.database)));
+    store->_notKept = std::move(notKept);
+    return store;
+}
+
+const std::string& PrefsStore::NotKeptReason() const {
+    return _notKept;
 }
 
 int32_t PrefsStore::GetInt(std::string_view key, int32_t def) const {

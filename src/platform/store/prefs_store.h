@@ -31,16 +31,18 @@ public:
     // preferences database is moved aside as "<name>.damaged-<time>" with an error line, and a fresh,
     // empty store opens in its place. Returns null with an error line only when no store can be had
     // at that path at all (folder not writable, file locked by another program); the file is then left
-    // as it is, and the caller may go on with OpenInMemory().
+    // as it is, and the caller may go on with OpenInMemory(), handing on whyNone (why no store, in
+    // words for the player: "another program holds it locked"). A lock is waited for two seconds.
     // A file the game may not write (the file or its folder read-only) is opened with
     // OpenReadOnlyCopy and one warning line: its values hold for the run, and sets last until exit.
-    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& file);
+    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& file, std::string* whyNone = nullptr);
     // A store in memory that starts with the values of file. The file is only read: nothing is
     // created, changed or moved beside it, and what is set later is kept in memory only. Null with an
     // error line when the file cannot be read or is damaged.
     static std::unique_ptr<PrefsStore> OpenReadOnlyCopy(const std::filesystem::path& file);
-    // A store that lasts as long as the object, for tests and as a fallback.
-    static std::unique_ptr<PrefsStore> OpenInMemory();
+    // A store that lasts as long as the object, for tests and as a fallback; notKept is why the
+    // fallback was needed (empty for tests and tools, which mean to keep nothing).
+    static std::unique_ptr<PrefsStore> OpenInMemory(std::string notKept = {});
 
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -66,10 +68,14 @@ public:
 
     // The database file; empty for an in-memory store.
     const std::filesystem::path& File() const;
+    // Why the player's progress is not kept past this run ("it is read-only", "another program
+    // holds it locked"); empty when sets reach the file, or when keeping nothing was meant.
+    const std::string& NotKeptReason() const;
 
 private:
     explicit PrefsStore(std::unique_ptr<PrefsDatabase> db);
     std::unique_ptr<PrefsDatabase> _db;
+    std::string _notKept;
 };
 
 }  // namespace store

@@ -55,7 +55,7 @@ TEST(PointerScriptTest, ABadLineIsAnErrorNamingItsLine) {
 TEST(PointerScriptTest, AFolderOrAMissingFileIsAnError) {
     testkit::TempDir folder;
     EXPECT_NE(LoadPointerScript(folder.Path().string()).error.find("is a folder"), std::string::npos);
-    EXPECT_NE(LoadPointerScript((folder / "absent.txt").string()).error.find("cannot open"), std::string::npos);
+    EXPECT_NE(LoadPointerScript((folder / "absent.txt").string()).error.find("is missing"), std::string::npos);
 }
 
 // The program refuses such a script before it starts the game: status 2, as for a wrong flag.

@@ -3,9 +3,13 @@
 // command line and its files: exit status and both output streams, optionally as another user.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,7 +18,8 @@
 namespace app::test {
 
 struct ProgramResult {
-    int status = -1;  // the exit status, or 128 + signal
+    int status = -1;        // the exit status, or 128 + signal
+    bool timedOut = false;  // killed at the time limit: the program hung
     std::string out;
     std::string err;
 };
@@ -27,6 +32,24 @@ inline std::string ReadAllFrom(int fd) {
     return text;
 }
 
+// Reads until the writer closes its end, or false once the deadline has passed.
+inline bool ReadAllUntil(int fd, std::chrono::steady_clock::time_point deadline, std::string& text) {
+    char buffer[4096];
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd p{fd, POLLIN, 0};
+        int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) return false;
+        if (ready < 0) return true;  // nothing more to wait for on a broken pipe
+        ssize_t n = ::read(fd, buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return true;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+}
+
 // A change to the program's environment: the variable set to the value, or unset without one.
 struct EnvChange {
     std::string name;
@@ -34,9 +57,11 @@ struct EnvChange {
 };
 
 // runAs: a uid (and the same gid) to drop to before starting, for tests that need permissions to
-// bite while the suite runs as root. env: changes to the environment the program starts with.
+// bite while the suite runs as root. env: changes to the environment the program starts with. A
+// program still running after limitSeconds is killed and reported as timed out, so a hang fails
+// its test rather than the whole suite.
 inline ProgramResult RunProgram(const std::vector<std::string>& args, std::optional<uid_t> runAs = std::nullopt,
-                                const std::vector<EnvChange>& env = {}) {
+                                const std::vector<EnvChange>& env = {}, int limitSeconds = 60) {
     std::filesystem::path errFile =
         std::filesystem::temp_directory_path() / ("dd_program_err_" + std::to_string(::getpid()));
     int outPipe[2];
@@ -65,7 +90,11 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args, std::optio
     }
     ::close(outPipe[1]);
     ProgramResult result;
-    result.out = ReadAllFrom(outPipe[0]);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    if (!ReadAllUntil(outPipe[0], deadline, result.out)) {
+        result.timedOut = true;
+        ::kill(pid, SIGKILL);
+    }
     ::close(outPipe[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);

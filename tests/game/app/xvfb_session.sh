@@ -112,10 +112,17 @@ XML
   done
 }
 
+# In the sanitizer build, the windowed game runs without the leak check: the desktop libraries SDL
+# loads (D-Bus, the X and GL drivers it opens and closes again) keep allocations past the exit that
+# LeakSanitizer reports, some of them in libraries already unloaded, so no suppression can name
+# them. Our own code's leaks are caught by the headless tests, which keep the check.
+WINDOW_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # start_game ARGS...: the game in a window on the display, logging to LOG. --seconds only ends a
 # game that the test could not.
 start_game() {
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$GAME" --size 540x960 --seconds 600 "$@" >"$LOG" 2>&1 &
+  ASAN_OPTIONS="$WINDOW_ASAN_OPTIONS" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+    "$GAME" --size 540x960 --seconds 600 "$@" >"$LOG" 2>&1 &
   GAME_PID=$!
 }
 # take_window: waits until the game's window is final and the game reads its events, and sets WID.

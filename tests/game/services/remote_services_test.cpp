@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "game/services/services_fixture.h"
 #include "services/service_control.h"
+#include "testkit/http_test_server.h"
 
 namespace game::test {
 namespace {
@@ -45,15 +48,27 @@ TEST_F(RemoteServicesTest, AFiveSecondIntervalLetsTheNextInterstitialShowSooner)
     EXPECT_TRUE(Overlay().Presenting());
 }
 
-TEST_F(RemoteServicesTest, AFailedFetchAppliesNothing) {
+TEST_F(RemoteServicesTest, AFailedFetchLogsItsReasonEscapedAndAppliesNothing) {
     GlobalVariable::timerad = 30;
-    for (const char* doc : {"not json", R"(["a"])", R"({"adduration": 5})"}) {
-        SCOPED_TRACE(doc);
+    struct Case {
+        const char* doc;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not json", "not JSON"},
+        {R"(["a"])", "not a JSON object of keys to strings"},
+        {R"({"adduration": 5})", "the value of 'adduration' is not a string"},
+        // A key from outside could forge a log line of its own or reach the terminal.
+        {R"({"a\nREMOTE: forged\u001b[2J": 5})", R"(the value of 'a\x0aREMOTE: forged\x1b[2J' is not a string)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc);
         timeline.clear();
-        WriteConfig(doc);
+        WriteConfig(c.doc);
         Launch();
         AdvanceRealTime(1.0f);
-        ExpectInOrder({"Fetching data...", "Fetch encountered an error.", "Fetch failed for unknown reason"});
+        ExpectInOrder({"Fetching data...", "Fetch encountered an error.",
+                       std::string("REMOTE: remote configuration: ") + c.reason, "Fetch failed for unknown reason"});
         EXPECT_LT(IndexOf("key: adduration: 5"), 0);
         EXPECT_EQ(GlobalVariable::timerad, 30);
         services::StopServices();
@@ -64,9 +79,21 @@ TEST_F(RemoteServicesTest, OfflineAnHttpSourceFailsAtOnce) {
     services::Network::SetOffline(true);
     Launch("http://127.0.0.1:9/config.json");
     AdvanceRealTime(0.5f);
-    ExpectInOrder({"Fetching data...", "Fetch encountered an error.", "Fetch failed for unknown reason"});
+    ExpectInOrder({"Fetching data...", "Fetch encountered an error.", "REMOTE: remote configuration: offline",
+                   "Fetch failed for unknown reason"});
     EXPECT_GE(IndexOf("SubscribeAsync encounted an error."), 0);
     EXPECT_GE(IndexOf("Error.Unavailable: No network connection."), 0);
+}
+
+TEST_F(RemoteServicesTest, AServerRefusingTheFetchIsLoggedWithItsStatus) {
+    testkit::HttpTestServer server;
+    ASSERT_TRUE(server.Running());
+    server.Serve("/config.json", {503, "busy"});
+    Launch(server.Url("/config.json"));
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (IndexOf("Fetch failed for unknown reason") < 0 && std::chrono::steady_clock::now() < until) AdvanceRealTime(0.1f);
+    ExpectInOrder({"Fetching data...", "Fetch encountered an error.", "REMOTE: remote configuration: HTTP 503",
+                   "Fetch failed for unknown reason"});
 }
 
 TEST_F(RemoteServicesTest, MessagesFromTheInboxAreLoggedInOrderAndRemoved) {

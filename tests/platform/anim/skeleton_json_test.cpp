@@ -229,7 +229,7 @@ TEST(SkeletonJson, LoadsTheFixtureFileAndReportsAMissingOne) {
     engine::LogCapture log;
     const SkeletonLoadResult missing = SkeletonJson::LoadFile(DD_FIXTURES_DIR "/anim/no_such_skeleton.json");
     EXPECT_FALSE(missing);
-    EXPECT_TRUE(log.Contains("cannot open the file"));
+    EXPECT_TRUE(log.Contains("the file is missing"));
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/log.h"
@@ -137,12 +139,45 @@ TEST(PrefsStoreDamaged, LockedFileIsLeftInPlace) {
         SQLITE_OK);
 
     engine::LogCapture log;
-    EXPECT_FALSE(PrefsStore::Open(file));
-    EXPECT_TRUE(log.Contains("PREFS: cannot open " + file.string()));
+    std::string whyNone;
+    EXPECT_FALSE(PrefsStore::Open(file, &whyNone));
+    EXPECT_TRUE(log.Contains("PREFS: cannot open " + file.string() +
+                             ": another program holds it locked (waited 2 s); progress made in this run "
+                             "cannot be saved"))
+        << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_EQ(whyNone, "another program holds it locked");
     EXPECT_TRUE(DamagedCopies(dir.Path()).empty());
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+}
+
+// A lock held for a moment at start (a backup, a database browser) is waited for, so the run keeps
+// the player's progress instead of starting on an empty store.
+TEST(PrefsStoreDamaged, ALockReleasedSoonIsWaitedFor) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT "
+                           "ROWID; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('LastLevelKey', 'int', 12)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // The other program's own pace: it lets go after 0.6 s, longer than a set's wait.
+    std::thread holder([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    engine::LogCapture log;
+    std::string whyNone;
+    auto prefs = PrefsStore::Open(file, &whyNone);
+    holder.join();
+    sqlite3_close(other);
+    ASSERT_TRUE(prefs) << whyNone;
+    EXPECT_EQ(prefs->GetInt("LastLevelKey", 1), 12);
+    EXPECT_TRUE(prefs->NotKeptReason().empty());
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
 }
 
 TEST(PrefsStoreDamaged, UnusablePathGivesNoStoreAndAnErrorLine) {

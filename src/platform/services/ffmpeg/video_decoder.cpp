@@ -7,6 +7,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/files/read_file.h"
 #include "platform/services/thread_log.h"
 
 namespace services {
@@ -63,6 +64,7 @@ void ffmpeg::Install() {
 }
 
 std::string ffmpeg::CheckPlayable(const std::filesystem::path& file) {
+    if (std::string why; !files::IsRegularFile(file, why)) return "the file " + why;
     Playback p;
     if (!p.packet || !p.frame) return "out of memory";
     int rc = OpenClip(&p.format, file);
@@ -120,6 +122,8 @@ bool VideoDecoder::Play() {
         ThreadLog::Error("VIDEO: " + name + ": " + why);
         return false;
     };
+    // FFmpeg opens by name and would wait for good on a FIFO, and this thread is joined at exit.
+    if (std::string why; !files::IsRegularFile(_file, why)) return fail("the file " + why);
     if (!p.packet || !p.frame) return fail("out of memory");
     int rc = OpenClip(&p.format, _file);
     if (rc < 0) return fail("cannot open as an mp4 clip: " + AvError(rc));
