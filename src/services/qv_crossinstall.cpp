@@ -147,7 +147,11 @@ engine::Routine QVcrossinstall::DownloadVideo(AdsInfor adsInfor, int index) {
         _downloads.push_back(download);
     }
     engine::Log::Info("Downloading!" + adsInfor.videoUrl);
-    co_await engine::WaitUntil([download] { return download->Done(); });
+    // The wait holds a plain pointer; this routine's own `download` keeps the download alive. A
+    // lambda owning a share of it would be the temporary of a co_await expression, which GCC 12
+    // can destroy twice, letting the share count fall to nothing while the download is in use.
+    const services::FileDownload* pending = download.get();
+    co_await engine::WaitUntil([pending] { return pending->Done(); });
     std::string error = download->Error();
     std::erase(_downloads, download);
     if (!error.empty()) {
