@@ -47,9 +47,11 @@ TEST(ServicesDownloads, ALongListOfEndlessBodiesGoesAFewAtATimeAndEachStreamsToI
         EXPECT_EQ(d->Error(), "larger than 2097152 bytes");
     }
     EXPECT_EQ(server.Requests("/endless.mp4"), 12);
-    // The server may still be counting a connection the client has just closed as the next opens.
-    EXPECT_LE(server.MostAtOnce(), DownloadPool::Workers + 1) << "one connection per worker at most";
+    // The pool's own count is exact. The server counts a connection the client has closed until it
+    // reads its end, which on a busy machine can lag behind a few next ones; without the pool all
+    // twelve would be open at once.
     EXPECT_LE(DownloadPool::Get().MostThreads(), DownloadPool::Workers);
+    EXPECT_LE(server.MostAtOnce(), 2 * DownloadPool::Workers) << "a few connections at a time, not one per record";
     EXPECT_TRUE(fs::is_empty(dir.Path())) << "no clip and no .part file is left of a failed download";
 
     // The body is on disk as it comes, long before the answer ends; going away stops it at once.
