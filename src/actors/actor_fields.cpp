@@ -54,6 +54,7 @@ void ThrowingZombie::Fields(engine::FieldList<ThrowingZombie>& f) {
     f.Add("_throwAnim", &ThrowingZombie::_throwAnim).Add("_readyAnim", &ThrowingZombie::_readyAnim);
     f.Add("_firePoint", &ThrowingZombie::_firePoint).Add("_shootTemplate", &ThrowingZombie::_shootTemplate);
     f.Add("force", &ThrowingZombie::force).Add("delayThrowing", &ThrowingZombie::delayThrowing);
+    f.Add("_heldSlot", &ThrowingZombie::_heldSlot).Add("_heldAttachment", &ThrowingZombie::_heldAttachment);
 }
 
 void TumblingPiece::Fields(engine::FieldList<TumblingPiece>& f) {
