@@ -8,6 +8,7 @@
 #include "actors/girl_ragdoll_part.h"
 #include "actors/hit_attribute.h"
 #include "actors/throwing_zombie.h"
+#include "actors/tumbling_piece.h"
 #include "actors/zombie.h"
 #include "actors/zombie_collision.h"
 #include "actors/zombie_movement.h"
@@ -53,12 +54,21 @@ void ThrowingZombie::Fields(engine::FieldList<ThrowingZombie>& f) {
     f.Add("_throwAnim", &ThrowingZombie::_throwAnim).Add("_readyAnim", &ThrowingZombie::_readyAnim);
     f.Add("_firePoint", &ThrowingZombie::_firePoint).Add("_shootTemplate", &ThrowingZombie::_shootTemplate);
     f.Add("force", &ThrowingZombie::force).Add("delayThrowing", &ThrowingZombie::delayThrowing);
+    f.Add("_heldSlot", &ThrowingZombie::_heldSlot).Add("_heldAttachment", &ThrowingZombie::_heldAttachment);
+}
+
+void TumblingPiece::Fields(engine::FieldList<TumblingPiece>& f) {
+    f.Add("velocity", &TumblingPiece::velocity)
+        .Add("spin", &TumblingPiece::spin)
+        .Add("gravity", &TumblingPiece::gravity)
+        .Add("lifetime", &TumblingPiece::lifetime);
 }
 
 void Zombie::Fields(engine::FieldList<Zombie>& f) {
     // "type" names the component in data, so the kind of enemy is stored as "zombieType".
     f.Add("zombieType", &Zombie::type).Add("_hitPoint", &Zombie::_hitPoint).Add("_isMove", &Zombie::_isMove);
     f.Add("_movement", &Zombie::_movement).Add("_hitAttributes", &Zombie::_hitAttributes);
+    f.Add("_armour", &Zombie::_armour);
     f.Add("_hitRagdoll", &Zombie::_hitRagdoll).Add("_hitColor", &Zombie::_hitColor);
     f.Add("SkeletonAnim", &Zombie::SkeletonAnim).Add("_attackAnim", &Zombie::_attackAnim);
 }

@@ -10,6 +10,7 @@
 #include "actors/skeleton_ragdoll.h"
 #include "actors/target.h"
 #include "actors/throwing_zombie.h"
+#include "actors/tumbling_piece.h"
 #include "actors/zombie.h"
 #include "actors/zombie_collision.h"
 #include "actors/zombie_movement.h"
@@ -26,6 +27,7 @@ void RegisterActorTypes() {
     // Zombies.
     r.Register<Zombie>("Zombie");
     r.Register<ThrowingZombie>("ThrowingZombie");
+    r.Register<TumblingPiece>("TumblingPiece");
     r.Register<ZombieMovement>("ZombieMovement");
     r.Register<ZombieCollision>("ZombieCollision");
     r.Register<Controller2D>("Controller2D");

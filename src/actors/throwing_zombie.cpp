@@ -4,12 +4,15 @@
 #include "core/bullet.h"
 #include "core/level.h"
 #include "core/utility.h"
+#include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/engine/scene.h"
 
 namespace game {
 
 void ThrowingZombie::OnStart() {
+    if (SkeletonAnim && SkeletonAnim->GetSkeleton() && !_heldSlot.empty())
+        SkeletonAnim->GetSkeleton()->SetAttachment(_heldSlot, _heldAttachment);
     Utility::Delay(
         this, [this] { ThrowCycle(); }, delayThrowing);
 }

@@ -22,6 +22,10 @@ public:
     engine::ObjectTemplate _shootTemplate;  // the bone: a projectile of type Skeleton
     engine::Vec2 force;
     float delayThrowing = 0;
+    // The bone it holds from the start, so it reads as a thrower before its first throw; the
+    // throw animation takes it out of the hand and the aim brings the next one.
+    std::string _heldSlot;
+    std::string _heldAttachment;
 
     static void Fields(engine::FieldList<ThrowingZombie>& f);
 

@@ -7,6 +7,7 @@
 #include "actors/figure_death.h"
 #include "actors/girl.h"
 #include "actors/hit_effect.h"
+#include "actors/tumbling_piece.h"
 #include "actors/zombie_movement.h"
 #include "actors/zombie_partners.h"
 #include "actors/zombie_ragdoll.h"
@@ -74,7 +75,9 @@ void Zombie::Damage(int damage, IDamageable* iDamageable, bool spawnRagdoll) {
         PlayHitSound();
         return;
     }
-    BeginHitReaction(GetTransform().LocalScale().x < 0, iDamageable);
+    const bool isLeftDirection = GetTransform().LocalScale().x < 0;
+    if (_armoured) KnockOffArmour(isLeftDirection);
+    BeginHitReaction(isLeftDirection, iDamageable);
     SpawnHitEffect(iDamageable);
     PlayHitSound();
 }
@@ -141,26 +144,57 @@ void Zombie::DetachPiece(const HitAttribute& piece, bool isLeftDirection) {
     Level* level = FigureDeath::CurrentLevel();
     engine::Object* obj = GetScene().Instantiate(piece.objToSpawn.Path(), level ? &level->GetObject() : nullptr);
     anim::SkeletonAnimation* skeleton = SkeletonAnim.Get();
-    if (obj && skeleton) {
-        auto& t = obj->GetTransform();
-        t.SetPosition(skeleton->BoneWorldPosition(piece.boneToSpawn));
-        // Rotations in the skeleton's own space, as the art was drawn facing right.
-        anim::Skeleton* pose = skeleton->GetSkeleton();
-        const anim::Bone* bone = pose ? pose->FindBone(piece.boneToSpawn) : nullptr;
-        float rotX = bone ? bone->WorldRotationX() : 0.0f;
-        float rotY = bone ? bone->WorldRotationY() : 90.0f;
-        t.SetRotation(isLeftDirection ? rotX - 90.0f : rotY + 180.0f);
-        if (!isLeftDirection) {
-            engine::Vec3 s = t.LocalScale();
-            t.SetLocalScale({s.x, -s.y, s.z});
-        }
-    }
+    if (obj) PlacePiece(*obj, piece.boneToSpawn, isLeftDirection);
     if (skeleton && skeleton->GetSkeleton()) _shed.Shed(*skeleton->GetSkeleton(), piece.SlotToHide, piece.boneToSpawn);
     if (!obj) return;
     if (auto* body = obj->GetComponent<physics::Rigidbody2D>()) {
         // Backwards and spinning, away from the way the zombie faces.
         body->AddForce(isLeftDirection ? PieceForce : engine::Vec2{-PieceForce.x, PieceForce.y});
         body->AddTorque(isLeftDirection ? -PieceTorque : PieceTorque);
+    }
+}
+
+void Zombie::PlacePiece(engine::Object& piece, const std::string& boneName, bool isLeftDirection) {
+    anim::SkeletonAnimation* skeleton = SkeletonAnim.Get();
+    if (!skeleton) return;
+    auto& t = piece.GetTransform();
+    t.SetPosition(skeleton->BoneWorldPosition(boneName));
+    // Rotations in the skeleton's own space, as the art was drawn facing right.
+    anim::Skeleton* pose = skeleton->GetSkeleton();
+    const anim::Bone* bone = pose ? pose->FindBone(boneName) : nullptr;
+    float rotX = bone ? bone->WorldRotationX() : 0.0f;
+    float rotY = bone ? bone->WorldRotationY() : 90.0f;
+    t.SetRotation(isLeftDirection ? rotX - 90.0f : rotY + 180.0f);
+    if (!isLeftDirection) {
+        engine::Vec3 s = t.LocalScale();
+        t.SetLocalScale({s.x, -s.y, s.z});
+    }
+}
+
+void Zombie::WearArmour() {
+    if (type != ZombieType::Enemy2Hit || _armour.empty() || !SkeletonAnim) return;
+    anim::Skeleton* skeleton = SkeletonAnim->GetSkeleton();
+    if (!skeleton) return;
+    for (const HitAttribute& piece : _armour) _armoured |= skeleton->SetAttachment(piece.SlotToHide, piece.SlotToHide);
+}
+
+void Zombie::KnockOffArmour(bool isLeftDirection) {
+    _armoured = false;
+    anim::Skeleton* skeleton = SkeletonAnim ? SkeletonAnim->GetSkeleton() : nullptr;
+    Level* level = FigureDeath::CurrentLevel();
+    // Away from the way the zombie faces, as the pieces an arrow knocks off fly.
+    const float away = isLeftDirection ? 1.0f : -1.0f;
+    for (size_t i = 0; i < _armour.size(); ++i) {
+        const HitAttribute& piece = _armour[i];
+        engine::Object* obj = GetScene().Instantiate(piece.objToSpawn.Path(), level ? &level->GetObject() : nullptr);
+        if (obj) {
+            PlacePiece(*obj, piece.boneToSpawn, isLeftDirection);
+            if (auto* tumble = obj->GetComponent<TumblingPiece>()) {
+                tumble->velocity = {away * (1.6f + 0.6f * static_cast<float>(i)), 3.2f - 0.8f * static_cast<float>(i)};
+                tumble->spin = away * 420.0f;
+            }
+        }
+        if (skeleton) _shed.Shed(*skeleton, piece.SlotToHide, piece.boneToSpawn);
     }
 }
 

@@ -34,6 +34,9 @@ public:
     bool _isMove = true;
     engine::Ref<ZombieMovement> _movement;
     std::vector<ZombieHitAttribute> _hitAttributes;
+    // Worn only by the two-hit zombie, so the player knows it before the first shot; that shot
+    // knocks all of it off at once. Each piece's attachment has its slot's name.
+    std::vector<HitAttribute> _armour;
     engine::ObjectTemplate _hitRagdoll;  // replaces the zombie when it dies
     engine::Color _hitColor{224 / 255.0f, 104 / 255.0f, 104 / 255.0f, 1.0f};
     engine::Ref<anim::SkeletonAnimation> SkeletonAnim;
@@ -48,6 +51,7 @@ public:
     void SetIsStick(bool isStick) { _isStick = isStick; }
     int TotalHit() const { return _totalHit; }
     const ShedPieces& Shed() const { return _shed; }
+    bool WearsArmour() const { return _armoured; }
 
     // Called before the first frame; the throwing zombie replaces it.
     virtual void OnStart();
@@ -60,7 +64,10 @@ public:
     void OnTriggerEnter2D(physics::Collider2D& other) override;
 
 protected:
-    void Start() override { OnStart(); }
+    void Start() override {
+        WearArmour();
+        OnStart();
+    }
     // After the animations have posed the skeleton: shed pieces stay off whatever they key.
     void LateUpdate() override;
 
@@ -77,10 +84,16 @@ private:
     void BeginHitReaction(bool isLeftDirection, IDamageable* iDamageable);
     engine::Routine DetachRoutine(bool isLeftDirection, engine::Ref<engine::Component> source);
     void DetachPiece(const HitAttribute& piece, bool isLeftDirection);
+    // Puts a knocked-off piece where its bone is, turned the way the figure faces.
+    void PlacePiece(engine::Object& piece, const std::string& boneName, bool isLeftDirection);
+    void WearArmour();
+    // Only shows: the armour flies off without a body, so the hit plays out as for any zombie.
+    void KnockOffArmour(bool isLeftDirection);
     static IDamageable* TrapOn(engine::Object& other);
 
     bool _died = false;
     bool _isStick = false;
+    bool _armoured = false;
     std::vector<engine::Ref<Bullet>> _bulletCollision;
     int _totalHit = 0;
     ShedPieces _shed;

@@ -33,6 +33,8 @@ void MainLevel::OnStart() {
 }
 
 void MainLevel::OnUpdate() {
+    _sinceShot += Time().deltaTime;
+    if (_hintShown) UpdateCountdown();
     UIController* ui = UIController::instance;
     if (!ui || ui->currentState != UIController::State::Play) return;
     // Under a full-screen ad nothing is aimed, and the archer is not ready for a press.
@@ -132,6 +134,7 @@ void MainLevel::Shoot() {
     if (SoundManager::Instance) SoundManager::Instance->PlayAudioClip(SoundManager::Instance->shootBow);
     IsShoot = true;
     ++shotsFired;
+    _sinceShot = 0;
     if (_hintShown) DrawHintPlan();  // the marker moves on to the next shot
 }
 
@@ -154,6 +157,16 @@ void MainLevel::DrawHintPlan() {
     pm->DrawHintPlan(directions, current, from);
     UIController* ui = UIController::instance;
     if (ui && ui->gamePlay) ui->gamePlay->ShowHintPlan(HintPlanText(current));
+}
+
+void MainLevel::UpdateCountdown() {
+    PredictionManager* pm = PredictionManager::instance;
+    if (!pm || !charactor) return;
+    const auto next = static_cast<size_t>(shotsFired);
+    // Past the last hinted shot there is nothing left to count down to.
+    const float wait = next < hintAngles.size() && next < hintWaits.size() ? hintWaits[next] : 0.0f;
+    engine::Object* from = charactor->firePoint ? charactor->firePoint.Get() : &charactor->GetObject();
+    pm->ShowCountdown(from, wait - _sinceShot, wait);
 }
 
 std::string MainLevel::HintPlanText(size_t current) const {

@@ -61,8 +61,11 @@ private:
     void HideAim();
     void EndSequence(Callback callback);
     void DrawHintPlan();
+    // The countdown ring of the next hinted shot, if it is a timed one.
+    void UpdateCountdown();
 
     bool _hintShown = false;
+    float _sinceShot = 0;  // since the level began, then since the latest shot: what a hinted wait counts
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "core/prediction_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "actors/target.h"
 #include "core/level_state.h"
 #include "platform/engine/layers.h"
@@ -122,6 +125,47 @@ void PredictionManager::PlaceHintMarker(const std::vector<engine::Vec3>& drawn) 
     }
     _hintMarker->SetActive(!drawn.empty());
     if (!drawn.empty()) _hintMarker->GetTransform().SetPosition(drawn.back());
+}
+
+void PredictionManager::ShowCountdown(engine::Object* firePoint, float remaining, float wait) {
+    if (!lineHint) return;
+    const engine::Vec3 centre = firePoint ? firePoint->GetTransform().Position() : GetTransform().Position();
+    std::vector<engine::Vec3> arc = CountdownArc(centre, CountdownRadius, remaining, wait);
+    if (!_countdown) {
+        if (arc.empty()) return;
+        // Under the hint line, so it goes when the hint goes; the faint full ring beneath shows how
+        // much of the wait has gone.
+        engine::Object* o = GetScene().CreateObject("HintCountdown", &lineHint->GetObject());
+        auto* ring = o->AddComponent<render::LineRenderer>();
+        ring->width = 0.08f;
+        ring->color = lineHint->color;
+        ring->sortingLayer = lineHint->sortingLayer;
+        ring->sortingOrder = lineHint->sortingOrder + 2;
+        auto* track = GetScene().CreateObject("Track", o)->AddComponent<render::LineRenderer>();
+        track->width = ring->width;
+        track->color = lineHint->color;
+        track->color.a *= PlanLineAlpha;
+        track->sortingLayer = ring->sortingLayer;
+        track->sortingOrder = ring->sortingOrder - 1;
+        _countdown = ring;
+        _countdownTrack = track;
+    }
+    _countdown->GetObject().SetActive(!arc.empty());
+    _countdown->SetPositions(arc);
+    if (_countdownTrack) _countdownTrack->SetPositions(CountdownArc(centre, CountdownRadius, 1, 1));
+}
+
+std::vector<engine::Vec3> PredictionManager::CountdownArc(engine::Vec3 centre, float radius, float remaining,
+                                                          float wait) {
+    std::vector<engine::Vec3> arc;
+    if (!(wait > 0) || !(remaining > 0)) return arc;
+    const float part = std::min(remaining / wait, 1.0f);
+    const int steps = std::max(1, static_cast<int>(std::ceil(part * CountdownSegments)));
+    for (int i = 0; i <= steps; ++i) {
+        const float a = (90.0f - part * 360.0f * static_cast<float>(i) / static_cast<float>(steps)) * engine::Deg2Rad;
+        arc.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), centre.z});
+    }
+    return arc;
 }
 
 void PredictionManager::HideHint() {

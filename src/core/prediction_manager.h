@@ -25,6 +25,8 @@ public:
     static constexpr float MarkerOffset = 0.2f;
     static constexpr float HintLength = 6.0f;
     static constexpr float PlanLineAlpha = 0.4f;  // the shots that are not next, against the next one
+    static constexpr float CountdownRadius = 0.45f;
+    static constexpr int CountdownSegments = 48;  // points of the full ring
 
     // Designer fields.
     engine::Ref<render::LineRenderer> line;
@@ -51,6 +53,13 @@ public:
     // the others fainter on lines of their own below it. It stays until HideHint or ResetHint.
     void DrawHintPlan(const std::vector<engine::Vec2>& directions, size_t current, engine::Object* bulletPos);
     void HideHint();
+    // The ring around the fire point that runs down the wait before a timed shot: full when the
+    // wait begins, gone when the shot is due. With no wait, or one run out, there is no ring.
+    void ShowCountdown(engine::Object* firePoint, float remaining, float wait);
+    // Null until a timed shot's hint first needs it.
+    const render::LineRenderer* CountdownRing() const { return _countdown.Get(); }
+    // The part of the ring left, from the top and clockwise: remaining / wait of a full turn.
+    static std::vector<engine::Vec3> CountdownArc(engine::Vec3 centre, float radius, float remaining, float wait);
     // The faint lines of the other shots (hint line's children), in the solution's order.
     const std::vector<engine::Ref<render::LineRenderer>>& PlanLines() const { return _planLines; }
     void ActiveLine();
@@ -77,6 +86,7 @@ private:
 
     std::vector<engine::Ref<render::LineRenderer>> _planLines;
     engine::Ref<engine::Object> _hintMarker;
+    engine::Ref<render::LineRenderer> _countdown, _countdownTrack;
 
     // The unclipped path from `from` along d, with its first direction; keeps the last ray in `hit`.
     std::vector<engine::Vec3> ComputePath(engine::Vec2 d, engine::Vec3 from);

@@ -16,6 +16,7 @@
 #include "objects/seesaw.h"
 #include "objects/show_hide_on_enable.h"
 #include "objects/shuttle.h"
+#include "objects/switch_link.h"
 #include "objects/trap_boom.h"
 #include "objects/trap_laser.h"
 #include "objects/trap_switch.h"
@@ -132,6 +133,14 @@ void TrapSwitch::Fields(engine::FieldList<TrapSwitch>& f) {
         .Add("_objHides", &TrapSwitch::_objHides)
         .Add("_offLook", &TrapSwitch::_offLook)
         .Add("_onLook", &TrapSwitch::_onLook);
+}
+
+void SwitchLink::Fields(engine::FieldList<SwitchLink>& f) {
+    f.Add("offColor", &SwitchLink::offColor)
+        .Add("onColor", &SwitchLink::onColor)
+        .Add("wireWidth", &SwitchLink::wireWidth)
+        .Add("wireAlpha", &SwitchLink::wireAlpha)
+        .Add("lampRadius", &SwitchLink::lampRadius);
 }
 
 void TrapTruckle::Fields(engine::FieldList<TrapTruckle>& f) {

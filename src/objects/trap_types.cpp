@@ -9,6 +9,7 @@
 #include "objects/obj_chain.h"
 #include "objects/seesaw.h"
 #include "objects/shuttle.h"
+#include "objects/switch_link.h"
 #include "objects/trap.h"
 #include "objects/trap_boom.h"
 #include "objects/trap_laser.h"
@@ -31,6 +32,7 @@ void RegisterTrapTypes() {
     r.Register<TrapBoom>("TrapBoom");
     r.Register<BoomCollision>("BoomCollision");
     r.Register<TrapSwitch>("TrapSwitch");
+    r.Register<SwitchLink>("SwitchLink");
     r.Register<TrapTruckle>("TrapTruckle");
     r.Register<MoveRigidbody>("MoveRigidbody");
     r.Register<MoveTrap>("MoveTrap");

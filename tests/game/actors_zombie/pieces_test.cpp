@@ -243,5 +243,48 @@ TEST_F(PiecesTest, TheBossRagdollIsTheBossSize) {
     EXPECT_NE(ragdoll->Find("Head/Helmet"), nullptr);
 }
 
+// The two-hit zombie reads as one before it is shot: helmet and chest plate on, and the first hit
+// knocks both off as pieces that only show (no body, no collider), flying away from its facing.
+TEST_F(PiecesTest, TheTwoHitZombieWearsArmourThatItsFirstHitKnocksOff) {
+    const char* armour[] = {"helmet", "armor"};
+    const char* pieces[] = {"ZombieArmourHelmet", "ZombieArmourPlate"};
+    for (ZombieType type : {ZombieType::Normal, ZombieType::Enemy2Hit}) {
+        for (float facing : {1.0f, -1.0f}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(type)) + " facing " + std::to_string(facing));
+            const bool twoHit = type == ZombieType::Enemy2Hit;
+            Zombie* z = FacingZombie(facing, 2);
+            z->type = type;
+            Advance(0.3f);
+            EXPECT_EQ(z->WearsArmour(), twoHit);
+            for (const char* slot : armour) EXPECT_EQ(Shown(*z, slot) != nullptr, twoHit) << slot;
+            for (const char* name : pieces) EXPECT_EQ(Piece(name), nullptr) << "nothing is shed before a hit";
+
+            z->Damage(1, ArrowInto(*z), true);
+            const Vec2 from = z->GetTransform().Position().XY();
+            Advance(0.4f);
+            EXPECT_FALSE(z->WearsArmour());
+            for (const char* slot : armour) EXPECT_EQ(Shown(*z, slot), nullptr) << slot;
+            for (const char* name : pieces) {
+                Object* piece = Piece(name);
+                EXPECT_EQ(piece != nullptr, twoHit) << name;
+                if (!piece) continue;
+                EXPECT_TRUE(piece->GetComponentsInChildren<physics::Collider2D>(true).empty()) << name;
+                EXPECT_TRUE(piece->GetComponentsInChildren<physics::Rigidbody2D>(true).empty()) << name;
+                const float away = (piece->GetTransform().Position().x - from.x) * -facing;
+                EXPECT_GT(away, 0.3f) << name << " flies off backwards";
+            }
+            z->SkeletonAnim->SetAnimation("walk", true);  // no animation puts it back
+            Advance(0.5f);
+            for (const char* slot : armour) EXPECT_EQ(Shown(*z, slot), nullptr) << slot;
+            Advance(1.5f);
+            for (const char* name : pieces) EXPECT_EQ(Piece(name), nullptr) << name << " is taken away in time";
+            scene->Destroy(&z->GetObject());
+            for (Object* o : level->Children())
+                if (o->Name().rfind("ZombiePiece", 0) == 0) scene->Destroy(o);
+            Advance(0.02f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -266,6 +266,25 @@ TEST_F(ThrowingZombieTest, ThrowsEveryFiveSecondsAfterTheFirstDelay) {
     EXPECT_EQ(Bones(), 2) << "the second bone is made at 11 seconds";
 }
 
+// It holds a bone from the start, so it reads as a thrower before it throws; the bone leaves the
+// hand with the throw and the next one is in it when it takes aim again.
+TEST_F(ThrowingZombieTest, ItHoldsABoneUntilItThrowsAndTheNextWhenItAimsAgain) {
+    ThrowingZombie* t = Thrower();
+    auto held = [&] { return Shown(*t, "heldBone") != nullptr; };
+    Advance(0.1f);
+    EXPECT_EQ(t->SkeletonAnim->animationName, "idle");
+    EXPECT_TRUE(held()) << "before its first aim";
+    Advance(5.0f);
+    EXPECT_TRUE(held()) << "while it aims";
+    ASSERT_TRUE(RunUntil([&] { return Bones() == 1; }, 1.5f));
+    Advance(0.2f);
+    EXPECT_FALSE(held()) << "the thrown bone is out of the hand";
+    Advance(1.0f);
+    EXPECT_EQ(t->SkeletonAnim->animationName, "ready");
+    EXPECT_TRUE(held()) << "the next one";
+    EXPECT_EQ(Bones(), 1);
+}
+
 TEST_F(ThrowingZombieTest, DyingOrADecidedLevelEndsTheThrowing) {
     ThrowingZombie* killed = Thrower();
     Advance(3.0f);

@@ -7,9 +7,11 @@
 #include "actors/zombie_collision.h"
 #include "core/event_dispacher.h"
 #include "core/event_name.h"
+#include "objects/switch_link.h"
 #include "objects/trap_stone.h"
 #include "objects/trap_switch.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/physics/collider2d.h"
 #include "traps_fixture.h"
 
 namespace game::test {
@@ -92,6 +94,49 @@ TEST_F(TrapsTest, ASwitchActsOnTheFirstProjectileOnly) {
     Advance(1.0f);
     EXPECT_TRUE(door->ActiveSelf()) << "a second arrow changes nothing";
     EXPECT_FALSE(bridge->ActiveSelf());
+}
+
+// What a switch controls shows before it is shot: a wire from it to each object it shows or hides
+// (hidden ones too) with a lamp there, red until the switch is hit and green after; the wire keeps
+// to a target that moves, and none of it can be touched.
+TEST_F(TrapsTest, ASwitchIsWiredToWhatItControlsInTheColourOfItsLook) {
+    Object* sw = Spawn("Objects/Switch", {0, 1});
+    auto* trap = sw->GetComponent<TrapSwitch>();
+    auto* link = sw->GetComponent<SwitchLink>();
+    ASSERT_NE(link, nullptr) << "every switch has its link";
+    Object* door = Make(R"({"name": "Door", "position": [2, 3]})");
+    Object* bridge = Make(R"({"name": "Bridge", "active": false, "position": [-2, -1.5]})");
+    trap->_objShows.emplace_back(bridge);
+    trap->_objHides.emplace_back(door);
+    Advance(0.1f);
+    ASSERT_EQ(link->Links().size(), 2u);
+    auto endsAt = [&](Vec2 at, const engine::Color& colour) {
+        for (const SwitchLink::Link& l : link->Links()) {
+            if ((l.lamp->GetTransform().Position().XY() - at).Length() > 1e-4f) continue;
+            EXPECT_TRUE(l.wire->GetObject().ActiveInHierarchy() && l.lamp->GetObject().ActiveInHierarchy());
+            EXPECT_EQ(l.wire->PositionCount(), 2);
+            EXPECT_LT((l.wire->GetPosition(0).XY() - Vec2{0, 1}).Length(), 1e-4f) << "from the switch";
+            EXPECT_LT((l.wire->GetPosition(1).XY() - at).Length(), 1e-4f) << "to its target";
+            EXPECT_EQ(l.lamp->fill, colour);
+            EXPECT_EQ(l.wire->color.r, colour.r);
+            return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(endsAt({-2, -1.5f}, link->offColor)) << "the hidden bridge it shows";
+    EXPECT_TRUE(endsAt({2, 3}, link->offColor)) << "the door it hides";
+    EXPECT_TRUE(sw->GetComponentsInChildren<physics::Collider2D>(true).size() == 1u) << "its own trigger only";
+
+    door->GetTransform().SetPosition(Vec2{2.5f, 3});
+    Shoot({-3, 1}, {1, 0});
+    ASSERT_TRUE(RunUntil([&] { return trap->IsSwitch; }, 1.0f));
+    Advance(0.05f);
+    EXPECT_TRUE(endsAt({-2, -1.5f}, link->onColor)) << "lit once hit";
+    EXPECT_TRUE(endsAt({2.5f, 3}, link->onColor)) << "the wire follows the door";
+
+    Object* bare = Spawn("Objects/Switch", {3, 1});
+    Advance(0.05f);
+    EXPECT_TRUE(bare->GetComponent<SwitchLink>()->Links().empty()) << "a switch that controls nothing";
 }
 
 // pauseAnimTime 2: frozen at 2 seconds, or at once when the level is decided before that.

@@ -1,6 +1,8 @@
 // The aim path: reflections, targets, the 3-unit clip and the marker.
+#include <cmath>
 #include <vector>
 
+#include "core/main_level.h"
 #include "shooting_fixture.h"
 
 namespace game::test {
@@ -80,6 +82,73 @@ TEST(ReduceListVecs, EmptyAndShortPathsComeBackWhole) {
     EXPECT_TRUE(PredictionManager::ReduceListVecs({}).empty());
     std::vector<Vec3> shortPath{{0, 0}, {1, 0}, {1, 1.5f}};
     EXPECT_EQ(PredictionManager::ReduceListVecs(shortPath), shortPath);
+}
+
+// How much of a full turn an arc covers, from the top and clockwise; it must lie on its circle.
+float ArcPart(const std::vector<Vec3>& arc, Vec3 centre, float radius) {
+    if (arc.empty()) return 0;
+    float turned = 0;
+    for (size_t i = 0; i < arc.size(); ++i) {
+        EXPECT_NEAR((arc[i] - centre).Length(), radius, 1e-4f) << "point " << i;
+        if (i == 0) continue;
+        const Vec3 a = arc[i - 1] - centre, b = arc[i] - centre;
+        turned -= std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y);  // clockwise counts up
+    }
+    EXPECT_NEAR(arc[0].x, centre.x, 1e-4f) << "it starts at the top";
+    EXPECT_GT(arc[0].y, centre.y);
+    return turned / (2 * 3.14159265f);
+}
+
+TEST(CountdownArc, TheRingLeftIsTheWaitLeft) {
+    struct Case {
+        float remaining, wait, part;
+    };
+    const Vec3 centre{1, -2, 0};
+    for (Case k : {Case{2, 2, 1}, Case{1, 4, 0.25f}, Case{3, 4, 0.75f}, Case{0.01f, 4, 0.0025f}, Case{9, 4, 1},
+                   Case{0, 4, 0}, Case{-1, 4, 0}, Case{1, 0, 0}, Case{1, -1, 0}}) {
+        SCOPED_TRACE(std::to_string(k.remaining) + " of " + std::to_string(k.wait));
+        const std::vector<Vec3> arc = PredictionManager::CountdownArc(centre, 0.5f, k.remaining, k.wait);
+        EXPECT_EQ(arc.empty(), k.part == 0) << "no ring once the shot is due, nor for an untimed one";
+        EXPECT_NEAR(ArcPart(arc, centre, 0.5f), k.part, 1e-4f);
+    }
+}
+
+// The bought hint of a timed plan counts each wait down at the fire point: from the level's start
+// for the first shot, from the shot before for the next, and no ring for a shot to fire at once.
+TEST_F(ShootingFixture, TheHintRunsATimedShotsWaitDownAtTheFirePoint) {
+    StartLevel();
+    Lvl().hintAngles = {0, 90, 180};
+    Lvl().hintWaits = {1.5f, 0, 2};
+    const double start = scene->GetClock().time;
+    Lvl().ShowHint();
+    Frame();
+    const Vec3 fire = Archer().firePoint->GetTransform().Position();
+    const float r = PredictionManager::CountdownRadius;
+    auto ring = [&]() -> float {
+        const render::LineRenderer* l = Prediction().CountdownRing();
+        return l && l->GetObject().ActiveInHierarchy() ? ArcPart(l->positions, fire, r) : 0.0f;
+    };
+    auto since = [&] { return static_cast<float>(scene->GetClock().time - start); };
+    const float slack = 2.0f / 60 / 1.5f;  // the frames the level had run before the hint
+    EXPECT_NEAR(ring(), (1.5f - since()) / 1.5f, slack);
+    Advance(0.75f);
+    EXPECT_NEAR(ring(), (1.5f - since()) / 1.5f, slack);
+    Advance(0.8f);
+    EXPECT_EQ(ring(), 0.0f) << "the first shot is due";
+
+    auto fireNext = [&] {
+        Archer().Reload();
+        Lvl().Shoot();
+        Frame();
+    };
+    fireNext();
+    EXPECT_EQ(ring(), 0.0f) << "the second shot has no wait";
+    fireNext();
+    EXPECT_NEAR(ring(), 1.0f, 1.0f / 60) << "the third's wait begins at the second shot";
+    Advance(1.0f);
+    EXPECT_NEAR(ring(), 0.5f, 1.0f / 60);
+    Lvl().HideHint();
+    EXPECT_FALSE(Prediction().CountdownRing()->GetObject().ActiveInHierarchy()) << "it goes with the hint";
 }
 
 }  // namespace
