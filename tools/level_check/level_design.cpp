@@ -49,14 +49,17 @@ int LosingFirstShots(LevelSolver& solver) {
     return lost;
 }
 
-// What the level does without a prop: "W" when the plan still wins, else the shots the search
-// found (none when it found nothing).
+// What the level does without a prop: the shots the search found (none when it found nothing),
+// or "W" when the plan still wins and no shorter plan does. A prop that only stands in the way
+// (a laser that eats the arrows of the short way) leaves the plan winning, but a shorter one too:
+// then the shorter one is what is handed back, and the prop counts as mattering.
 std::string WithoutProp(LevelSolver& solver, const std::vector<Shot>& plan, const std::vector<float>& waits) {
-    if (solver.Play(plan).final.won) return "W";
+    const bool planWins = solver.Play(plan).final.won;
+    const int shots = static_cast<int>(plan.size()) - (planWins ? 1 : 0);
     std::string out;
-    for (const Shot& s : solver.Solve(static_cast<int>(plan.size()), WaitsOfPlan(plan, waits), NecessityStep))
-        PutValue(out, s);
-    return out;
+    if (shots > 0)
+        for (const Shot& s : solver.Solve(shots, WaitsOfPlan(plan, waits), NecessityStep)) PutValue(out, s);
+    return planWins && out.empty() ? "W" : out;
 }
 
 }  // namespace

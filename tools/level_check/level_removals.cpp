@@ -1,6 +1,7 @@
 #include "level_removals.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "actors/lose_place.h"
 #include "core/game_controller.h"
@@ -25,11 +26,25 @@ engine::Object* LevelRoot() {
     return game::GameController::instance ? game::GameController::instance->currentLevelObject.Get() : nullptr;
 }
 
+// A switch that shows a hidden part would bring it back: it shows it no more.
+void KeepHidden(engine::Object& root, const std::vector<engine::Object*>& hidden) {
+    for (game::TrapSwitch* s : root.GetComponentsInChildren<game::TrapSwitch>(true))
+        std::erase_if(s->_objShows, [&](const engine::Ref<engine::Object>& shown) {
+            return std::find(hidden.begin(), hidden.end(), shown.Get()) != hidden.end();
+        });
+}
+
 // Hides every object that carries a T (hidden ones too: a switch may be about to show them).
 template <class T>
 void Hide() {
-    if (engine::Object* root = LevelRoot())
-        for (T* t : root->GetComponentsInChildren<T>(true)) t->GetObject().SetActive(false);
+    engine::Object* root = LevelRoot();
+    if (!root) return;
+    std::vector<engine::Object*> hidden;
+    for (T* t : root->GetComponentsInChildren<T>(true)) {
+        t->GetObject().SetActive(false);
+        hidden.push_back(&t->GetObject());
+    }
+    KeepHidden(*root, hidden);
 }
 
 // Switches off every T: the part stays where it is and stops doing what it does.
@@ -49,10 +64,15 @@ void Uncuttable() {
 
 // Saws are spikes a MoveTrap carries; the fixed spikes are the rest.
 void HideSpikes(bool saws) {
-    if (engine::Object* root = LevelRoot())
-        for (game::TrapSpikes* t : root->GetComponentsInChildren<game::TrapSpikes>(true))
-            if ((t->GetObject().GetComponentInParent<game::MoveTrap>() != nullptr) == saws)
-                t->GetObject().SetActive(false);
+    engine::Object* root = LevelRoot();
+    if (!root) return;
+    std::vector<engine::Object*> hidden;
+    for (game::TrapSpikes* t : root->GetComponentsInChildren<game::TrapSpikes>(true))
+        if ((t->GetObject().GetComponentInParent<game::MoveTrap>() != nullptr) == saws) {
+            t->GetObject().SetActive(false);
+            hidden.push_back(&t->GetObject());
+        }
+    KeepHidden(*root, hidden);
 }
 
 void StillBelts() {
