@@ -91,7 +91,8 @@ TEST_F(RemoteServicesTest, AServerRefusingTheFetchIsLoggedWithItsStatus) {
     server.Serve("/config.json", {503, "busy"});
     Launch(server.Url("/config.json"));
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (IndexOf("Fetch failed for unknown reason") < 0 && std::chrono::steady_clock::now() < until) AdvanceRealTime(0.1f);
+    while (IndexOf("Fetch failed for unknown reason") < 0 && std::chrono::steady_clock::now() < until)
+        AdvanceRealTime(0.1f);
     ExpectInOrder({"Fetching data...", "Fetch encountered an error.", "REMOTE: remote configuration: HTTP 503",
                    "Fetch failed for unknown reason"});
 }
