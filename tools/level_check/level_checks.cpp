@@ -63,19 +63,6 @@ std::vector<std::string> Split(const std::string& joined) {
     return out;
 }
 
-std::string Angles(const std::vector<Shot>& shots) {
-    std::string s;
-    char buf[48];
-    for (const Shot& shot : shots) {
-        if (shot.wait > 0)
-            std::snprintf(buf, sizeof buf, " %.1f (after %.2f s)", shot.angle, shot.wait);
-        else
-            std::snprintf(buf, sizeof buf, " %.1f", shot.angle);
-        s += buf;
-    }
-    return s;
-}
-
 // Loads the level and checks what it holds and what it does in its first frames untouched.
 void CheckLoad(engine::Scene& scene, int level, LevelResult& result) {
     game::GameController& gc = *game::GameController::instance;
@@ -141,7 +128,7 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
         if (hint.empty())
             result.errors.push_back("no stored hint (level_check --write-hints stores one)");
         else if (!look.hint->final.won)
-            result.errors.push_back("its stored hint" + Angles(hint) + " does not win");
+            result.errors.push_back("its stored hint" + ShotsText(hint) + " does not win");
     }
     std::vector<float> waits = moving ? ScanWaits(look.cycle) : std::vector<float>{0.0f};
     // Coarse waits first; the fine ones only when nothing wins on the coarse.
@@ -151,7 +138,7 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
     if (found.empty())
         result.errors.push_back("the search found no winning shots");
     else
-        result.summary += ", won by" + Angles(found);
+        result.summary += ", won by" + ShotsText(found);
 
     // The plan the design is judged by: the stored hint when it wins, else the search's.
     bool hintWins = !hint.empty() && look.hint && look.hint->final.won;
@@ -177,10 +164,10 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
         }
         std::vector<std::string> design;
         if (figures.windows.empty())
-            design.push_back("the plan" + Angles(plan) + " could not be measured: it does not win");
+            design.push_back("the plan" + ShotsText(plan) + " could not be measured: it does not win");
         if (hintWins && !found.empty() && found.size() < hint.size())
             design.push_back("the hint takes " + std::to_string(hint.size()) + " shots; the search wins with" +
-                             Angles(found));
+                             ShotsText(found));
         for (const std::string& e : FairnessErrors(figures)) design.push_back(e);
         for (const std::string& e : NecessityErrors(solver, Split(result.mechanics), plan, waits)) design.push_back(e);
         for (const std::string& e : design) {
@@ -205,13 +192,13 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
         if (!WriteHint(level, plan, figures.windows, error))
             result.errors.push_back("hint not written: " + error);
         else
-            result.summary += " (stored as the hint:" + Angles(plan) + ")";
+            result.summary += " (stored as the hint:" + ShotsText(plan) + ")";
     }
     if (!options.tryShots.empty()) {
         std::vector<Shot> shots;
         for (float a : options.tryShots) shots.push_back({a, 0.0f});
         PlayOutcome o = solver.Play(shots);
-        result.summary += "\n  shots" + Angles(shots) + ": " +
+        result.summary += "\n  shots" + ShotsText(shots) + ": " +
                           (o.final.won    ? "won"
                            : o.final.lost ? "lost"
                                           : "not won") +

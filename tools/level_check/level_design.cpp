@@ -18,19 +18,6 @@ constexpr float MiddleAimSlack = 0.25f;    // or this many degrees (the sweep's 
 constexpr float MiddleTimeSlack = 0.125f;  // or this many seconds
 constexpr float NecessityStep = 4.0f;      // degrees between the angles tried without a prop
 
-std::string Shots(const std::vector<Shot>& shots) {
-    std::string s;
-    char buf[48];
-    for (const Shot& shot : shots) {
-        if (shot.wait > 0)
-            std::snprintf(buf, sizeof buf, " %.1f (after %.2f s)", shot.angle, shot.wait);
-        else
-            std::snprintf(buf, sizeof buf, " %.1f", shot.angle);
-        s += buf;
-    }
-    return s;
-}
-
 // The waits the search without a prop tries: none, and those of the plan's own shots, when the
 // level moves at all. It runs on coarser bounds than the level's own search (a level has several
 // props to take out, and is searched once): a prop taken out seldom makes another moment work.
@@ -94,7 +81,7 @@ std::vector<std::string> NecessityErrors(LevelSolver& solver, const std::vector<
             solver.InChangedLevel(r.remove, [&] { return WithoutProp(solver, plan, waits); });
         if (!bytes) continue;  // the crash is among the solver's error lines
         if (*bytes == "W") {
-            errors.push_back("the " + r.mechanic + " is not needed: the plan" + Shots(plan) + " wins without it");
+            errors.push_back("the " + r.mechanic + " is not needed: the plan" + ShotsText(plan) + " wins without it");
             continue;
         }
         std::vector<Shot> found;
@@ -102,13 +89,13 @@ std::vector<std::string> NecessityErrors(LevelSolver& solver, const std::vector<
         for (Shot s; TakeValue(in, s);) found.push_back(s);
         // Fewer shots without it: it stood in the way, and so it matters.
         if (!found.empty() && found.size() == plan.size())
-            errors.push_back("the " + r.mechanic + " is not needed: without it the search wins by" + Shots(found));
+            errors.push_back("the " + r.mechanic + " is not needed: without it the search wins by" + ShotsText(found));
     }
     if (anyProp && !plan.empty()) {
         std::optional<std::string> bytes = solver.InChangedLevel(
             RemoveAllProps(removals), [&] { return std::string(solver.Play(plan).final.won ? "W" : ""); });
         if (bytes && *bytes == "W")
-            errors.push_back("the plan" + Shots(plan) + " is straight shots: it wins with every prop taken out");
+            errors.push_back("the plan" + ShotsText(plan) + " is straight shots: it wins with every prop taken out");
     }
     return errors;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -70,6 +71,19 @@ int AngleCount(float step) {
 }
 
 }  // namespace
+
+std::string ShotsText(const std::vector<Shot>& shots) {
+    std::string s;
+    char buf[48];
+    for (const Shot& shot : shots) {
+        if (shot.wait > 0)
+            std::snprintf(buf, sizeof buf, " %.1f (after %.2f s)", shot.angle, shot.wait);
+        else
+            std::snprintf(buf, sizeof buf, " %.1f", shot.angle);
+        s += buf;
+    }
+    return s;
+}
 
 bool IsErrorLine(const std::string& line) {
     size_t colon = line.find(':');

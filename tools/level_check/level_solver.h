@@ -29,6 +29,9 @@ struct Shot {
     float wait = 0;
 };
 
+// " 44.0 72.0 (after 1.50 s)": shots as the checker's lines name them.
+std::string ShotsText(const std::vector<Shot>& shots);
+
 struct ShotOutcome {
     bool won = false;
     bool lost = false;
