@@ -65,14 +65,14 @@ TEST_F(PlaySeamsTest, TheWinStarSitsWhereTheSceneHasItAtEveryWin) {
     }
 }
 
-// Level 47 needs five shots: the hint shows them all, with their waits and the next one marked,
+// Level 49 needs five shots: the hint shows them all, with their waits and the next one marked,
 // and stays while they are fired.
 TEST_F(PlaySeamsTest, AHintShowsTheWholeSolutionUntilTheLevelEnds) {
-    StartOn(47);
+    StartOn(49);
     ASSERT_EQ(Lvl().hintAngles.size(), 5u);
     ASSERT_TRUE(Ui().hintObj->ActiveSelf());
     Tap("HintButton");
-    ASSERT_TRUE(RunUntil([&] { return log.Contains("Watch Hint 47"); }, 40.0f));
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("Watch Hint 49"); }, 40.0f));
     PredictionManager& pm = *PredictionManager::instance;
     ASSERT_TRUE(pm.lineHint->GetObject().ActiveInHierarchy());
     int others = 0;
