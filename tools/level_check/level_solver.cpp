@@ -37,6 +37,9 @@ constexpr float BetweenShots = 2.5f;   // time for the attack and an arrow acros
 constexpr float AfterLastShot = 8.0f;
 constexpr float WaitStep = 2.5f;  // how much longer to wait when no shot gets anywhere
 constexpr int MaxWaitSteps = 4;
+static_assert(LevelSolver::ShotSeconds - (HoldSeconds + FrameTime + BetweenShots) < 1e-5f &&
+                  LevelSolver::ShotSeconds - (HoldSeconds + FrameTime + BetweenShots) > -1e-5f,
+              "ShotSeconds is what PlayShot plays: Fire's hold and release, then the pause between shots");
 constexpr float AimReach = 2.0f;         // world units from the fire point to the pressed point
 constexpr float MovingWatch = 3.0f;      // how long HasMovingParts watches (a lift may wait 2.5 s)
 constexpr float MovingDistance = 0.05f;  // a move smaller than this is settling, not motion
@@ -308,6 +311,24 @@ std::optional<std::string> LevelSolver::InCopy(const std::function<std::string()
     return InCopies(1, [&play](int) { return play(); })[0];
 }
 
+std::vector<std::optional<std::string>> LevelSolver::InCopiesAfter(const std::function<void()>& setup, int n,
+                                                                   const std::function<std::string(int)>& play) {
+    std::optional<std::string> all = InCopy([&] {
+        setup();
+        std::string out;
+        for (auto& one : InCopies(n, play)) PutText(out, one.value_or(std::string()));
+        return out;
+    });
+    std::string_view in = all ? std::string_view(*all) : std::string_view();
+    std::vector<std::optional<std::string>> bytes;
+    for (int i = 0; i < n; ++i) {
+        std::string one;
+        bool ok = TakeText(in, one) && !one.empty();
+        bytes.push_back(ok ? std::optional<std::string>(one) : std::nullopt);
+    }
+    return bytes;
+}
+
 void LevelSolver::AddErrorLine(const std::string& line) {
     if (std::find(_errorLines.begin(), _errorLines.end(), line) == _errorLines.end()) _errorLines.push_back(line);
 }
@@ -449,20 +470,11 @@ std::vector<std::optional<PlayOutcome>> LevelSolver::TryNextShots(const std::vec
     } else if (wait <= 0) {
         bytes = InCopies(n, [&](int i) { return PackOutcome(TryShot({}, {angle(i), 0.0f})); });
     } else {
-        // The wait is played once, in a copy of its own, and the shots are tried in copies of that.
-        std::optional<std::string> all = InCopy([&] {
-            _scene.RunFor(wait, FrameTime);
-            std::string out;
-            for (auto& one : InCopies(n, [&](int i) { return PackOutcome(TryShot({}, {angle(i), 0.0f})); }))
-                PutText(out, one.value_or(std::string()));
-            return out;
-        });
-        std::string_view in = all ? std::string_view(*all) : std::string_view();
-        for (int i = 0; i < n; ++i) {
-            std::string one;
-            bool ok = TakeText(in, one) && !one.empty();
-            bytes.push_back(ok ? std::optional<std::string>(one) : std::nullopt);
-        }
+        // The wait is played once, and the shots are tried in copies of the state it leaves.
+        bytes = InCopiesAfter([&] { _scene.RunFor(wait, FrameTime); }, n,
+                              [&](int i) {
+                                  return PackOutcome(TryShot({}, {angle(i), 0.0f}));
+                              });
     }
     std::vector<std::optional<PlayOutcome>> outcomes;
     for (auto& b : bytes) outcomes.push_back(UnpackOutcome(b));
@@ -597,21 +609,13 @@ std::vector<PlayOutcome> LevelSolver::TryAfter(const std::vector<Shot>& prefix,
             return PackOutcome(TryShot(std::vector<Shot>(whole.begin(), whole.end() - 1), whole.back()));
         });
     } else {
-        // The prefix is played once, in a copy of its own, and the rests in copies of that.
-        std::optional<std::string> all = InCopy([&] {
-            PlayOutcome played;
-            for (const Shot& s : prefix) PlayShot(s, played, true);
-            std::string out;
-            for (auto& one : InCopies(n, [&](int i) { return PackOutcome(rest(i)); }))
-                PutText(out, one.value_or(std::string()));
-            return out;
-        });
-        std::string_view in = all ? std::string_view(*all) : std::string_view();
-        for (int i = 0; i < n; ++i) {
-            std::string one;
-            bool ok = TakeText(in, one) && !one.empty();
-            bytes.push_back(ok ? std::optional<std::string>(one) : std::nullopt);
-        }
+        // The prefix is played once, and the rests in copies of the state it leaves.
+        bytes = InCopiesAfter(
+            [&] {
+                PlayOutcome played;
+                for (const Shot& s : prefix) PlayShot(s, played, true);
+            },
+            n, [&](int i) { return PackOutcome(rest(i)); });
     }
     std::vector<PlayOutcome> out;
     for (auto& b : bytes) out.push_back(UnpackOutcome(b).value_or(PlayOutcome{}));

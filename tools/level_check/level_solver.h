@@ -59,6 +59,9 @@ std::vector<std::string> ErrorLinesOf(const engine::LogCapture& capture);
 class LevelSolver {
 public:
     static constexpr float SearchStep = 2.0f;  // degrees between the angles the search tries
+    // What one played shot takes before the next shot's wait begins: the press held for its tap,
+    // a frame for the release, and the pause for the attack and the arrow.
+    static constexpr float ShotSeconds = 2.5f + 4.0f / 60.0f;
 
     // Loads the level in this process (replayed, leaves the process as it is). `jobs` copies play
     // at once.
@@ -135,6 +138,10 @@ private:
     // comes back, and its error lines join ErrorLines(). Empty when the copy died.
     std::vector<std::optional<std::string>> InCopies(int n, const std::function<std::string(int)>& play);
     std::optional<std::string> InCopy(const std::function<std::string()>& play);
+    // Runs `setup` once in a copy of its own and then `play` in n copies of that copy: what is
+    // shared by the tries is played once. The answers come back in order, empty where a copy died.
+    std::vector<std::optional<std::string>> InCopiesAfter(const std::function<void()>& setup, int n,
+                                                          const std::function<std::string(int)>& play);
     void AddErrorLine(const std::string& line);
 
     engine::Scene& _scene;

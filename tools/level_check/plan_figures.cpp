@@ -17,9 +17,6 @@ constexpr int TimeSteps = 6;
 constexpr float TimeStep = 0.5f;
 constexpr float TimeFine = 0.125f;
 constexpr float HostageNear = 1.0f;  // how far past a window the refinement looks for hostage kills
-// The time a plan's shot takes before the next may be fired (the solver's own pause), for firing
-// a later shot alone at the moment it has in the plan.
-constexpr float ShotTime = 2.5f + 4.0f / 60.0f;
 
 bool Wins(const PlayOutcome& o) {
     return o.final.won;
@@ -149,7 +146,7 @@ PlanFigures MeasurePlan(LevelSolver& solver, const std::vector<Shot>& plan, bool
     for (size_t i = 0; i < plan.size(); ++i) {
         at += plan[i].wait;
         if (i > 0) alone.push_back({{plan[i].angle, at}});
-        at += ShotTime;
+        at += LevelSolver::ShotSeconds;  // a later shot fired alone at its moment in the plan
     }
     std::vector<PlayOutcome> got = alone.empty() ? std::vector<PlayOutcome>() : solver.TryAfter({}, alone);
     for (size_t i = 0; i < got.size(); ++i) {
