@@ -88,6 +88,18 @@ wait_until_drawn() {
 # (rows 660 to 720 of the 960).
 scene() { echo "$(rows "$1" 40 660) $(rows "$1" 720 960)"; }
 
+# still_under_ad NAME SECONDS: once the ad is drawn, two pictures SECONDS apart show the level
+# unmoved, and the ad is still up for the second; then waits for the ad to close.
+still_under_ad() {
+  wait_until_drawn yes
+  shot "$1_up"
+  sleep "$2"
+  shot "$1_later"
+  [ "$(count_since "$seen" "ADS: the game goes on after the ad")" -eq 0 ] || fail "the $1 ad closed before its second picture"
+  [ "$(scene "$WORK/$1_up.xwd")" = "$(scene "$WORK/$1_later.xwd")" ] || fail "level 2 moved under the $1 ad"
+  wait_for_log "ADS: the game goes on after the ad"
+}
+
 # The level list, then level 2 in it. The list fades in and takes no press until it has: press
 # its cell until the level loads.
 click 270 630
@@ -99,15 +111,8 @@ until [ "$(count_since "$seen" "Load Level 02")" -gt 0 ]; do
 done
 wait_for_log "Load Level 02"
 wait_for_log "ADS: the game pauses under the ad"
-wait_until_drawn yes
-shot interstitial_up
 # The wait is what is tested: two seconds of the five the ad lasts.
-sleep 2
-shot interstitial_later
-[ "$(count_since "$seen" "ADS: the game goes on after the ad")" -eq 0 ] || fail "the interstitial closed before its second picture"
-[ "$(scene "$WORK/interstitial_up.xwd")" = "$(scene "$WORK/interstitial_later.xwd")" ] ||
-  fail "level 2 moved under the interstitial"
-wait_for_log "ADS: the game goes on after the ad"
+still_under_ad interstitial 2
 
 # Between the ads the zombie walks: the same comparison sees it (the level is lost in about 3 s).
 wait_until_drawn no
@@ -121,14 +126,7 @@ shot level_runs_later
 click 120 65
 wait_for_log "ShowReward"
 wait_for_log "ADS: the game pauses under the ad"
-wait_until_drawn yes
-shot rewarded_up
-sleep 3
-shot rewarded_later
-[ "$(count_since "$seen" "ADS: the game goes on after the ad")" -eq 0 ] || fail "the video closed before its second picture"
-[ "$(scene "$WORK/rewarded_up.xwd")" = "$(scene "$WORK/rewarded_later.xwd")" ] ||
-  fail "level 2 moved under the rewarded video"
-wait_for_log "ADS: the game goes on after the ad"
+still_under_ad rewarded 3
 wait_for_log "Load Level 02"  # the reward: the level starts again
 
 # Another window takes the focus and gives it back, ten times: the game only waits.

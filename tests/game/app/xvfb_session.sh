@@ -77,17 +77,23 @@ count_since() {
   tail -n +"$(($1 + 1))" "$LOG" | grep -c -F -- "$2" || true
 }
 
+# wait_for_start WHAT PID FILE LOG: waits until the process writes FILE (its sign of being ready),
+# failing with its LOG if it ends first or takes longer than a step may.
+wait_for_start() {
+  local deadline=$((SECONDS + DEADLINE))
+  until [ -s "$3" ]; do
+    kill -0 "$2" 2>/dev/null || fail "$1 ended at start" "$4"
+    [ "$SECONDS" -lt "$deadline" ] || fail "$1 did not start in $DEADLINE s" "$4"
+    sleep 0.1
+  done
+}
+
 # start_xvfb WIDTHxHEIGHT: a display of that size, exported as DISPLAY once it takes connections
 # (Xvfb writes its display number then).
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
-  local deadline=$((SECONDS + DEADLINE))
-  until [ -s "$WORK/display" ]; do
-    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended at start" "$WORK/xvfb.log"
-    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start in $DEADLINE s" "$WORK/xvfb.log"
-    sleep 0.1
-  done
+  wait_for_start "Xvfb" "$XVFB_PID" "$WORK/display" "$WORK/xvfb.log"
   DISPLAY=":$(head -n1 "$WORK/display")"
   export DISPLAY
 }
@@ -102,14 +108,9 @@ start_window_manager() {
   <theme><animateIconify>no</animateIconify></theme>
 </openbox_config>
 XML
-  openbox --config-file "$WORK/openbox.xml" --startup "touch $WORK/wm-ready" >"$WORK/wm.log" 2>&1 &
+  openbox --config-file "$WORK/openbox.xml" --startup "sh -c 'echo ready >$WORK/wm-ready'" >"$WORK/wm.log" 2>&1 &
   WM_PID=$!
-  local deadline=$((SECONDS + DEADLINE))
-  until [ -e "$WORK/wm-ready" ]; do
-    kill -0 "$WM_PID" 2>/dev/null || fail "the window manager ended at start" "$WORK/wm.log"
-    [ "$SECONDS" -lt "$deadline" ] || fail "the window manager did not start in $DEADLINE s" "$WORK/wm.log"
-    sleep 0.1
-  done
+  wait_for_start "the window manager" "$WM_PID" "$WORK/wm-ready" "$WORK/wm.log"
 }
 
 # In the sanitizer build, the windowed game runs without the leak check: the desktop libraries SDL
