@@ -1,9 +1,9 @@
-# Runs level_check --design on small levels, each made to break one design check, in a copy of the
+# Runs level_check --play on small levels, each made to break one design check, in a copy of the
 # assets, and checks that each fails for its own reason: a bomb the straight shot does not need,
 # two zombies one arrow pierces under the bomb meant for them, a needle of an aim window, a mirror
-# no ray reaches, and a near-copy of level 1. Without --design the same levels pass: the design
-# checks fail only the levels judged by them. And a hint written anew sits in the middle of its
-# windows and stores them.
+# no ray reaches, and a near-copy of level 1. Measured without --play (--report alone) the same
+# levels pass with their faults listed: the design checks fail only the levels judged by them. And
+# a hint written anew sits in the middle of its windows and stores them.
 #     cmake -DCHECKER=... -DASSETS=... -DFIXTURES=... -DWORK=... -P check_design_levels.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${ASSETS}/" DESTINATION "${WORK}")
@@ -16,11 +16,11 @@ foreach(fixture optional_bomb double_pierce needle_window unreachable_mirror nea
 endforeach()
 
 function(expect_failure label levels)
-  execute_process(COMMAND "${CHECKER}" --assets "${WORK}" -j 2 --design ${levels}
+  execute_process(COMMAND "${CHECKER}" --assets "${WORK}" -j 2 --play ${levels}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("${label}:\n${out}${err}")
   if(NOT result EQUAL 1)
-    message(FATAL_ERROR "${label}: level_check --design should fail with status 1, not ${result}")
+    message(FATAL_ERROR "${label}: level_check --play should fail with status 1, not ${result}")
   endif()
   foreach(expected ${ARGN})
     string(FIND "${out}" "${expected}" at)
@@ -39,17 +39,17 @@ expect_failure("unreachable mirror" ${level_unreachable_mirror} "the mirror is n
 expect_failure("near-copy" "1;${level_near_copy}" "Level 1: ok" "Level ${level_near_copy}: ok"
                "levels 1 and ${level_near_copy} are near-copies" "1 pair(s) of levels are near-copies")
 
-execute_process(COMMAND "${CHECKER}" --assets "${WORK}" -j 2 --play 1 3 4 5 6 7 RESULT_VARIABLE result OUTPUT_VARIABLE out)
-if(NOT result EQUAL 0)
+execute_process(COMMAND "${CHECKER}" --assets "${WORK}" -j 2 --report 1 3 4 5 6 7 RESULT_VARIABLE result OUTPUT_VARIABLE out)
+if(NOT result EQUAL 0 OR NOT out MATCHES "design: levels 1 and ${level_near_copy} are near-copies")
   file(REMOVE_RECURSE "${WORK}")
-  message(FATAL_ERROR "without --design the design fixtures should pass, but level_check says (${result}):\n${out}")
+  message(FATAL_ERROR "measured without --play, the design fixtures should pass with their faults listed, but level_check says (${result}):\n${out}")
 endif()
 
 # Level 26's hint (a timed shot, stored without windows) waits at the very start of its time
-# window. Written again, it goes to the middle of both windows, stores them, and passes --design.
+# window. Written again, it goes to the middle of both windows, stores them, and passes --play.
 execute_process(COMMAND "${CHECKER}" --assets "${WORK}" -j 2 --write-hints 26 RESULT_VARIABLE result OUTPUT_VARIABLE out)
 file(READ "${WORK}/levels/Level_26.json" written)
-execute_process(COMMAND "${CHECKER}" --assets "${WORK}" -j 2 --design 26 RESULT_VARIABLE design OUTPUT_VARIABLE judged)
+execute_process(COMMAND "${CHECKER}" --assets "${WORK}" -j 2 --play 26 RESULT_VARIABLE design OUTPUT_VARIABLE judged)
 file(REMOVE_RECURSE "${WORK}")
 message("hint written:\n${out}${judged}")
 if(NOT result EQUAL 0 OR NOT written MATCHES "\"hintAimWindows\": \\[[-0-9.]+, [-0-9.]+\\]"
@@ -57,5 +57,5 @@ if(NOT result EQUAL 0 OR NOT written MATCHES "\"hintAimWindows\": \\[[-0-9.]+, [
   message(FATAL_ERROR "level_check --write-hints 26 should store the hint with its windows (${result}):\n${written}")
 endif()
 if(NOT design EQUAL 0)
-  message(FATAL_ERROR "level 26 with its hint in the middle of its windows should pass --design (${design})")
+  message(FATAL_ERROR "level 26 with its hint in the middle of its windows should pass --play (${design})")
 endif()

@@ -30,5 +30,5 @@ check_agrees("broken levels" --assets "${WORK}" 3 4 5)
 # it out again.
 file(COPY_FILE "${DESIGN_FIXTURES}/design_optional_bomb.json" "${WORK}/levels/Level_6.json")
 file(COPY_FILE "${DESIGN_FIXTURES}/design_unreachable_mirror.json" "${WORK}/levels/Level_7.json")
-check_agrees("design fixtures" --assets "${WORK}" --design --report 6 7)
+check_agrees("design fixtures" --assets "${WORK}" --report 6 7)
 file(REMOVE_RECURSE "${WORK}")

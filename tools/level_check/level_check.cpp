@@ -3,10 +3,11 @@
 // names and clips that do not exist, and things that set themselves off at load. With --play it
 // also plays each level: waiting 30 s must not win it, its stored hint must, and so must a search
 // over aim angles (and waits, when something moves). Empty level files are "not yet made".
-// --design also judges each level's design: every mechanic it lists matters, its plan is the
-// shortest and has fair windows with the hint in their middle, and no two levels are near-copies.
-// --report measures each level's plan and difficulty (and lists what --design would fail, without
-// failing it); --write-hints stores the search's shots in the middle of their windows in the file;
+// --play also judges each level's design: every mechanic it lists matters, its plan is the
+// shortest and has fair windows with the hint in their middle; and across the levels given, no two
+// are near-copies and the difficulty does not stay flat for more than five levels in a row.
+// --report measures each level's plan and difficulty (without --play it lists the design faults
+// without failing them); --write-hints stores the search's shots in the middle of their windows in the file;
 // --angles shows what a first shot at each angle does, --try what given shots do.
 // Every try plays in a copy of the checking process that starts from the level as loaded, so the
 // answers are the same on every run; -j N plays N tries at once (default: one per core).
@@ -14,7 +15,7 @@
 // --times gives each level's time.
 // Exits 1 when any level fails a check, 2 on a bad command line.
 //
-//     level_check [--assets DIR] [--play] [--design] [--report] [--write-hints] [--angles] [--try A,B...]
+//     level_check [--assets DIR] [--play] [--report] [--write-hints] [--angles] [--try A,B...]
 //                 [-j N] [--replay] [--times] [N | A-B]...
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "process_copies.h"
+#include "score_curve.h"
 
 namespace {
 
@@ -66,11 +68,9 @@ bool Parse(int argc, char** argv, Options& o) {
             o.assets = argv[++i];
         } else if (arg == "--play") {
             o.check.play = true;
+            o.check.design = true;
         } else if (arg == "--report") {
             o.check.report = true;
-        } else if (arg == "--design") {
-            o.check.design = true;
-            o.check.play = true;
         } else if (arg == "--angles") {
             o.check.angles = true;
         } else if (arg == "--try" && i + 1 < argc) {
@@ -105,7 +105,7 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (!ParseLevels(arg, o.levels)) {
             std::fprintf(stderr,
                          "level_check: '%s' is not a level number or range within 1-%d\n"
-                         "usage: level_check [--assets DIR] [--play] [--design] [--report] [--write-hints] [--angles]\n"
+                         "usage: level_check [--assets DIR] [--play] [--report] [--write-hints] [--angles]\n"
                          "                   [--try A,B...] [-j N] [--replay] [--times] [N | A-B]...\n",
                          arg.c_str(), TotalLevel);
             return false;
@@ -147,6 +147,7 @@ int CheckAll(const Options& o) {
     engine::Scene& scene = *owned;
     int failed = 0;
     std::vector<tools::Signature> signatures;
+    std::vector<tools::LevelScore> scores;
     for (int n : o.levels) {
         auto start = std::chrono::steady_clock::now();
         std::optional<std::string> packed = tools::RunInCopy([&] {
@@ -154,14 +155,16 @@ int CheckAll(const Options& o) {
             std::string out;
             tools::PutText(out, Block(n, r));
             tools::PutText(out, r.signature);
+            tools::PutText(out, r.score ? std::to_string(*r.score) : std::string());
             return out;
         });
         std::optional<std::string> block;
         std::string_view in = packed ? std::string_view(*packed) : std::string_view();
-        std::string text, signature;
-        if (tools::TakeText(in, text) && tools::TakeText(in, signature)) {
+        std::string text, signature, score;
+        if (tools::TakeText(in, text) && tools::TakeText(in, signature) && tools::TakeText(in, score)) {
             block = text;
             if (auto s = tools::SignatureFromText(signature)) signatures.push_back(*s);
+            if (!score.empty()) scores.push_back({n, std::strtof(score.c_str(), nullptr)});
         }
         if (!block)
             block = "Level " + std::to_string(n) +
@@ -187,12 +190,16 @@ int CheckAll(const Options& o) {
                 }
             if (closest) std::printf("LIKENESS\t%d\t%d\t%.2f\n", a.level, closest->level, best);
         }
+    // So are near-copies and a flat stretch of the difficulty: faults of several levels at once.
     std::vector<std::string> copies = tools::NearCopies(signatures);
     for (const std::string& line : copies) std::printf("%s%s\n", o.check.design ? "" : "design: ", line.c_str());
-    if (o.check.design && !copies.empty()) {
-        std::printf("%zu pair(s) of levels are near-copies\n", copies.size());
-        if (!failed) failed = -1;  // no level failed alone, yet the run fails
-    }
+    std::vector<tools::FlatRun> flat = tools::FlatRuns(scores);
+    for (const tools::FlatRun& run : flat)
+        std::printf("%s%s\n", o.check.design ? "" : "design: ", tools::Describe(run).c_str());
+    if (o.check.design && !copies.empty()) std::printf("%zu pair(s) of levels are near-copies\n", copies.size());
+    if (o.check.design && !flat.empty()) std::printf("%zu flat stretch(es) in the difficulty curve\n", flat.size());
+    if (o.check.design && (!copies.empty() || !flat.empty()) && !failed)
+        failed = -1;  // no level failed alone, yet the run fails
     return failed;
 }
 

@@ -176,6 +176,7 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
             else if (options.report)
                 result.summary += "\n  design: " + e;
         }
+        if (!figures.windows.empty()) result.score = figures.score;
         if (auto sig = SignatureFromText(result.signature)) {
             for (size_t i = 0; i < figures.windows.size(); ++i) {
                 sig->angles.push_back(figures.plan[i].angle);

@@ -4,6 +4,7 @@
 // stored hint and by the search; and, judging its design, whether its mechanics matter, whether
 // its plan is short and fair, and how hard it is.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,10 @@ struct CheckOptions {
 struct LevelResult {
     bool notMade = false;  // an empty level file: reported, not an error
     std::vector<std::string> errors;
-    std::string summary;    // the level's line after its number
-    std::string mechanics;  // what the level uses, as the contact sheet names it
-    std::string signature;  // for the near-copy check across levels (see level_variety.h); empty unplayed
+    std::string summary;         // the level's line after its number
+    std::string mechanics;       // what the level uses, as the contact sheet names it
+    std::string signature;       // for the near-copy check across levels (see level_variety.h); empty unplayed
+    std::optional<float> score;  // the difficulty of its plan, once measured
 };
 
 LevelResult CheckLevel(engine::Scene& scene, int level, const CheckOptions& options);
