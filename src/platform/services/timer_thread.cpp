@@ -43,6 +43,9 @@ void TimerThread::StepTo(double now) {
     std::unique_lock lock(_mutex);
     if (_stopping) return;
     _stepTarget = now;
+    // Nothing due by then and no action running (which could add some): the step is already
+    // done, and most frames have nothing due. Waking the worker for it costs two thread switches.
+    if (!_running && (_due.empty() || _due.begin()->first > now)) return;
     long asked = ++_stepAsked;
     _wake.notify_all();
     _stepped.wait(lock, [&] { return _stepDone >= asked || _stopping; });
@@ -57,9 +60,11 @@ void TimerThread::Run() {
         if (first != _due.end() && first->first <= now) {
             Action action = std::move(first->second);
             _due.erase(first);
+            _running = true;
             lock.unlock();
             action();
             lock.lock();
+            _running = false;
             continue;
         }
         if (driven) {

@@ -38,6 +38,7 @@ private:
     // Keyed by due time on the services' clock, then by arrival, so equal times keep their order.
     std::multimap<double, Action> _due;
     bool _stopping = false;
+    bool _running = false;  // the worker is in an action, with the lock let go
     double _stepTarget = -1;
     long _stepAsked = 0, _stepDone = 0;
     std::thread _thread;
