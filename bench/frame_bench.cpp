@@ -108,6 +108,42 @@ void BM_Draw(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(sceneRenderer.Commands().Size());
 }
 
+// A frame as the player gets it in a software window: the level plays on (zombies breathe, the
+// archer waits) and the whole frame is drawn at the given width (1080: 1080 x 1920). What stays
+// still from frame to frame is copied from the still layer, so "triangles" counts only what is
+// handed to SDL a frame.
+void BM_PlayFrame(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Game g(static_cast<int>(state.range(0)));
+    const int width = static_cast<int>(state.range(1)), height = width * 16 / 9;
+    engine::Screen::Set(width, height);
+    auto renderer = render::Renderer::CreateOffscreen(width, height);
+    if (!renderer) {
+        state.SkipWithError("no off-screen renderer");
+        return;
+    }
+    render::SceneRenderer sceneRenderer;
+    uint64_t before = renderer->SubmittedTriangles();
+    TimeFrames(state, [&] {
+        g.scene->Tick(FrameTime);
+        sceneRenderer.Draw(*g.scene, *renderer);
+        renderer->Present();
+    });
+    state.counters["triangles"] = static_cast<double>(renderer->SubmittedTriangles() - before) /
+                                  static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["held"] = renderer->Layer().HeldCommands();
+    state.counters["commands"] = static_cast<double>(sceneRenderer.Commands().Size());
+    engine::Screen::Set(Width, Height);
+}
+BENCHMARK(BM_PlayFrame)
+    ->Args({1, 540})
+    ->Args({1, 1080})
+    ->Args({39, 1080})
+    ->Args({22, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 // Level 37 after long play: arrows stuck in one spot of its floor, as a player who keeps missing
 // leaves them. Each stays a body with a trigger, so the frame's cost grows with their number.
 void BM_TickWithStuckArrows(benchmark::State& state) {

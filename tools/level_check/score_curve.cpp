@@ -9,7 +9,9 @@ namespace tools {
 namespace {
 
 // Scores are compared as printed, so that 1.0 and 2.0 are one point apart however they were summed.
-float Tenths(float score) { return std::round(score * 10.0f); }
+float Tenths(float score) {
+    return std::round(score * 10.0f);
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ std::vector<FlatRun> FlatRuns(std::vector<LevelScore> scores) {
 
 std::string Describe(const FlatRun& run) {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "levels %d to %d lie within one point of each other (scores %.1f to %.1f): more than %d in a row",
+    std::snprintf(buf, sizeof buf,
+                  "levels %d to %d lie within one point of each other (scores %.1f to %.1f): more than %d in a row",
                   run.first, run.last, run.low, run.high, LongestFlatRun);
     return buf;
 }

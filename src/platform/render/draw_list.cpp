@@ -111,24 +111,6 @@ void DrawList::Clear() {
 }
 
 void DrawList::Draw(Renderer& renderer, const Camera2D& camera) {
-    if (_background && _background->top.a >= 1 && _background->bottom.a >= 1) {
-        renderer.FillVerticalGradient(_background->top, _background->bottom);
-    } else {
-        renderer.Clear(_clearColor);
-        if (_background) {
-            // A see-through backdrop still lies over the clear colour, so it blends.
-            Mesh& m = _batch;
-            m.Clear();
-            float w = static_cast<float>(renderer.Width()), h = static_cast<float>(renderer.Height());
-            SDL_Color t = ToSdlColor(_background->top), b = ToSdlColor(_background->bottom);
-            int v0 = m.AddVertex({0, 0}, t), v1 = m.AddVertex({w, 0}, t), v2 = m.AddVertex({w, h}, b),
-                v3 = m.AddVertex({0, h}, b);
-            m.AddTriangle(v0, v1, v2);
-            m.AddTriangle(v0, v2, v3);
-            renderer.DrawMesh(m);
-        }
-    }
-
     _sorted.resize(_commands.size());
     for (uint32_t i = 0; i < _sorted.size(); ++i) _sorted[i] = i;
     std::stable_sort(_sorted.begin(), _sorted.end(), [this](uint32_t a, uint32_t b) {
@@ -139,22 +121,71 @@ void DrawList::Draw(Renderer& renderer, const Camera2D& camera) {
 
     const ScreenTransform world = camera.WorldToScreenTransform(), screen{};
     const Rect view{0, 0, static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())};
+    // The first batch, everything under the first text or image, goes through the renderer's still
+    // layer, which holds what has not changed since the frames before.
     _batch.Clear();
+    _marks.clear();
+    bool first = true;
+    auto flush = [&] {
+        if (first)
+            renderer.Layer().Draw(renderer, _batch, _marks, Ground(renderer), [&] { PaintGround(renderer); });
+        else
+            renderer.DrawMesh(_batch);
+        first = false;
+        _batch.Clear();
+    };
     for (uint32_t index : _sorted) {
         const DrawCommand& c = _commands[index];
         const ScreenTransform& xf = c.key.space == Space::World ? world : screen;
         if (c.kind == ShapeKind::Text || c.kind == ShapeKind::Image) {
-            renderer.DrawMesh(_batch);
-            _batch.Clear();
+            flush();
             DrawTextured(renderer, c, xf);
             continue;
         }
         std::span<const engine::Vec2> points;
         if (c.kind == ShapeKind::Polygon || c.kind == ShapeKind::Polyline) points = {_points.data() + c.first, c.count};
         _builder.Build(c, points, xf, view, _antialias, _batch);
+        if (first) _marks.push_back({_batch.VertexCount(), _batch.IndexCount()});
     }
-    renderer.DrawMesh(_batch);
-    _batch.Clear();
+    flush();
+}
+
+StaticLayer::Ground DrawList::Ground(const Renderer& renderer) const {
+    auto packed = [](const engine::Color& c) {
+        SDL_Color s = ToSdlColor(c);
+        return static_cast<uint32_t>(s.r) << 24 | static_cast<uint32_t>(s.g) << 16 | static_cast<uint32_t>(s.b) << 8 |
+               s.a;
+    };
+    StaticLayer::Ground g;
+    g.width = renderer.Width();
+    g.height = renderer.Height();
+    g.clear = packed(_clearColor);
+    g.antialias = _antialias;
+    if (_background) {
+        g.gradient = true;
+        g.top = packed(_background->top);
+        g.bottom = packed(_background->bottom);
+    }
+    return g;
+}
+
+void DrawList::PaintGround(Renderer& renderer) {
+    if (_background && _background->top.a >= 1 && _background->bottom.a >= 1) {
+        renderer.FillVerticalGradient(_background->top, _background->bottom);
+        return;
+    }
+    renderer.Clear(_clearColor);
+    if (!_background) return;
+    // A see-through backdrop still lies over the clear colour, so it blends.
+    Mesh& m = _backdrop;
+    m.Clear();
+    float w = static_cast<float>(renderer.Width()), h = static_cast<float>(renderer.Height());
+    SDL_Color t = ToSdlColor(_background->top), b = ToSdlColor(_background->bottom);
+    int v0 = m.AddVertex({0, 0}, t), v1 = m.AddVertex({w, 0}, t), v2 = m.AddVertex({w, h}, b),
+        v3 = m.AddVertex({0, h}, b);
+    m.AddTriangle(v0, v1, v2);
+    m.AddTriangle(v0, v2, v3);
+    renderer.DrawMesh(m);
 }
 
 void DrawList::DrawTextured(Renderer& renderer, const DrawCommand& c, const ScreenTransform& xf) {

@@ -24,6 +24,7 @@
 #include "platform/render/rect.h"
 #include "platform/render/shape_builder.h"
 #include "platform/render/shape_style.h"
+#include "platform/render/static_layer.h"
 #include "platform/render/text_style.h"
 
 namespace render {
@@ -73,6 +74,9 @@ private:
     DrawCommand& Add(ShapeKind kind, DrawKey key);
     void AddPoints(DrawCommand& command, std::span<const engine::Vec2> points);
     void DrawTextured(Renderer& renderer, const DrawCommand& command, const ScreenTransform& transform);
+    StaticLayer::Ground Ground(const Renderer& renderer) const;
+    // The clear colour or the background, under everything.
+    void PaintGround(Renderer& renderer);
 
     struct Background {
         engine::Color top, bottom;
@@ -85,7 +89,8 @@ private:
     engine::Color _clearColor = engine::Color::Black();
     std::optional<Background> _background;
     bool _antialias = true;
-    Mesh _batch;
+    Mesh _batch, _backdrop;
+    std::vector<StaticLayer::Mark> _marks;  // where each command of the first batch ends in it
     ShapeBuilder _builder;
 };
 

@@ -27,6 +27,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software)
 
 Renderer::~Renderer() {
     _texts.Clear();  // textures belong to the renderer and must go first
+    _layer.Release();
     if (_background.texture) SDL_DestroyTexture(_background.texture);
     SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
@@ -109,6 +110,7 @@ void Renderer::FillVerticalGradient(engine::Color top, engine::Color bottom) {
         return;
     }
     SDL_RenderCopy(_renderer, _background.texture, nullptr, nullptr);
+    _triangles += 2;
 }
 
 bool Renderer::PaintBackground(SDL_Color top, SDL_Color bottom, int width, int height) {
@@ -139,13 +141,23 @@ bool Renderer::PaintBackground(SDL_Color top, SDL_Color bottom, int width, int h
 }
 
 void Renderer::DrawMesh(const Mesh& mesh) {
-    if (mesh.Empty()) return;
+    DrawMesh(mesh, 0, mesh.IndexCount());
+}
+
+void Renderer::DrawMesh(const Mesh& mesh, int firstIndex, int endIndex) {
     for (const Mesh::Run& run : mesh.Runs()) {
-        if (run.indexCount == 0) continue;
+        int from = std::max(run.firstIndex, firstIndex), to = std::min(run.firstIndex + run.indexCount, endIndex);
+        if (to <= from) continue;
         SDL_SetRenderDrawBlendMode(_renderer, run.blend);
-        SDL_RenderGeometry(_renderer, nullptr, mesh.Vertices(), mesh.VertexCount(), mesh.Indices() + run.firstIndex,
-                           run.indexCount);
+        SDL_RenderGeometry(_renderer, nullptr, mesh.Vertices(), mesh.VertexCount(), mesh.Indices() + from, to - from);
+        _triangles += static_cast<uint64_t>((to - from) / 3);
     }
+}
+
+void Renderer::CopyOpaque(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, texture, nullptr, nullptr);
+    _triangles += 2;
 }
 
 void Renderer::DrawText(const Font& font, std::string_view text, engine::Vec2 anchor, float pixelSize,
@@ -166,6 +178,7 @@ void Renderer::DrawImage(SDL_Texture* texture, const Rect& destination, engine::
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
     SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+    _triangles += 2;
 }
 
 void Renderer::Present() {

@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/rect.h"
 #include "platform/render/rgba_image.h"
+#include "platform/render/static_layer.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/text_style.h"
 
@@ -38,12 +40,20 @@ public:
     bool IsSoftware() const { return _software; }
     SDL_Renderer* Sdl() const { return _renderer; }
     TextCache& Texts() { return _texts; }
+    // The still bottom of the frames drawn here (see static_layer.h).
+    StaticLayer& Layer() { return _layer; }
 
     void Clear(engine::Color color);
     // A full-target opaque vertical gradient. It is painted once into a texture and then copied
     // without blending each frame: the software renderer interpolates colours slowly, copies fast.
     void FillVerticalGradient(engine::Color top, engine::Color bottom);
     void DrawMesh(const Mesh& mesh);
+    // The triangles of `mesh` whose indices lie in [firstIndex, endIndex), in their runs' blend modes.
+    void DrawMesh(const Mesh& mesh, int firstIndex, int endIndex);
+    // A texture of the target's size over the whole target, replacing what was there.
+    void CopyOpaque(SDL_Texture* texture);
+    // Triangles handed to SDL since the renderer was made (copies of a texture count two).
+    uint64_t SubmittedTriangles() const { return _triangles; }
     // `anchor` and `pixelSize` in pixels; the style's size is not used here.
     void DrawText(const Font& font, std::string_view text, engine::Vec2 anchor, float pixelSize,
                   const TextStyle& style);
@@ -71,6 +81,8 @@ private:
     bool _software = false;
     TextCache _texts;
     BackgroundTexture _background;
+    StaticLayer _layer;
+    uint64_t _triangles = 0;
 };
 
 }  // namespace render
