@@ -43,21 +43,30 @@ float MechanicsLikeness(const Signature& a, const Signature& b) {
     return either.empty() ? 1.0f : static_cast<float>(both.size()) / static_cast<float>(either.size());
 }
 
-// Each zombie of the level with fewer is matched with the nearest unmatched one of the other; a
-// zombie the other level lacks counts as far apart.
+// The largest total closeness of the zombies `few[from..]`, each matched with a different one of
+// `many` (those not yet `taken`): every matching is tried, as a level has only a few zombies.
+float BestMatch(const std::vector<Place>& few, const std::vector<Place>& many, size_t from, std::vector<bool>& taken) {
+    if (from == few.size()) return 0.0f;
+    float best = 0;
+    for (size_t i = 0; i < many.size(); ++i) {
+        if (taken[i]) continue;
+        taken[i] = true;
+        best = std::max(best,
+                        Closeness(Distance(few[from], many[i]), LayoutApart) + BestMatch(few, many, from + 1, taken));
+        taken[i] = false;
+    }
+    return best;
+}
+
+// Each zombie of the level with fewer is matched with one of the other, the matching that puts
+// them closest (so the likeness is the same whichever level comes first); a zombie the other
+// level lacks counts as far apart.
 float LayoutLikeness(const Signature& a, const Signature& b) {
     const std::vector<Place>& few = a.zombies.size() <= b.zombies.size() ? a.zombies : b.zombies;
-    std::vector<Place> many = a.zombies.size() <= b.zombies.size() ? b.zombies : a.zombies;
-    float sum = 0;
-    int parts = 0;
-    for (Place z : few) {
-        auto nearest = std::min_element(many.begin(), many.end(),
-                                        [z](Place p, Place q) { return Distance(z, p) < Distance(z, q); });
-        sum += Closeness(Distance(z, *nearest), LayoutApart);
-        many.erase(nearest);
-        ++parts;
-    }
-    parts += static_cast<int>(many.size());
+    const std::vector<Place>& many = a.zombies.size() <= b.zombies.size() ? b.zombies : a.zombies;
+    std::vector<bool> taken(many.size(), false);
+    float sum = BestMatch(few, many, 0, taken);
+    int parts = static_cast<int>(many.size());
     if (a.hostage && b.hostage) {
         sum += Closeness(Distance(*a.hostage, *b.hostage), LayoutApart);
         ++parts;
