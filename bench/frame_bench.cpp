@@ -144,6 +144,45 @@ BENCHMARK(BM_PlayFrame)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// From the press to the first frame drawn: loading level N (from level 2, or, as a restart, N
+// itself), one frame of play and drawing it at 540 x 960. Both levels have been played before,
+// as a player's next level or replay has.
+void LoadToFirstFrame(benchmark::State& state, bool restart) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const int level = static_cast<int>(state.range(0));
+    Game g(level);
+    auto* gc = game::GameController::instance;
+    auto renderer = render::Renderer::CreateOffscreen(Width, Height);
+    if (!gc || !renderer) {
+        state.SkipWithError("no game or no off-screen renderer");
+        return;
+    }
+    render::SceneRenderer sceneRenderer;
+    sceneRenderer.Draw(*g.scene, *renderer);
+    gc->LoadLevel(2);
+    g.scene->Tick(FrameTime);
+    for (auto _ : state) {
+        if (!restart) {
+            state.PauseTiming();
+            gc->LoadLevel(2);
+            g.scene->Tick(FrameTime);
+            sceneRenderer.Draw(*g.scene, *renderer);
+            state.ResumeTiming();
+        }
+        gc->LoadLevel(level);
+        g.scene->Tick(FrameTime);
+        sceneRenderer.Draw(*g.scene, *renderer);
+    }
+}
+void BM_LoadLevel(benchmark::State& state) {
+    LoadToFirstFrame(state, false);
+}
+void BM_Restart(benchmark::State& state) {
+    LoadToFirstFrame(state, true);
+}
+BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(39)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Restart)->Arg(1)->Arg(39)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 // Level 37 after long play: arrows stuck in one spot of its floor, as a player who keeps missing
 // leaves them. Each stays a body with a trigger, so the frame's cost grows with their number.
 void BM_TickWithStuckArrows(benchmark::State& state) {

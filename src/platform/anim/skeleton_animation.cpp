@@ -1,9 +1,10 @@
 #include "platform/anim/skeleton_animation.h"
 
 #include <cmath>
-#include <map>
+#include <filesystem>
 
 #include "platform/anim/skeleton_json.h"
+#include "platform/engine/file_cache.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/transform.h"
@@ -11,14 +12,20 @@
 namespace anim {
 namespace {
 
-// Figures of one kind share their data; it goes when the last figure using it goes.
+// Bytes of skeleton files whose data is kept when no figure uses it: every skeleton the game has.
+constexpr size_t SkeletonBudget = 1u << 20;
+
+// Figures of one kind share their data, and it is kept for the next level that has them while
+// the file stays the same.
 std::shared_ptr<const SkeletonData> LoadShared(const std::string& resourcePath) {
-    static std::map<std::string, std::weak_ptr<const SkeletonData>, std::less<>> cache;
-    if (auto it = cache.find(resourcePath); it != cache.end())
-        if (auto live = it->second.lock()) return live;
-    SkeletonLoadResult result = SkeletonJson::LoadFile(engine::Resources::FileFor(resourcePath).string());
+    static engine::FileCache<SkeletonData> cache(SkeletonBudget);
+    std::filesystem::path file = engine::Resources::FileFor(resourcePath);
+    if (auto kept = cache.Find(resourcePath, file)) return kept;
+    engine::FileCacheBase::Stamp stamp = engine::FileCacheBase::StampOf(file);
+    SkeletonLoadResult result = SkeletonJson::LoadFile(file.string());
     if (!result) return nullptr;
-    cache[resourcePath] = result.data;
+    cache.Put(resourcePath, stamp, result.data);
+    cache.Trim();
     return result.data;
 }
 

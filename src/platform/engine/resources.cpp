@@ -16,16 +16,20 @@ std::filesystem::path& RootPath() {
 
 void Resources::SetRoot(std::filesystem::path root) {
     RootPath() = std::move(root);
-    Cache().clear();
+    Cache().Clear();
 }
 
 const std::filesystem::path& Resources::Root() {
     return RootPath();
 }
 
-std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>>& Resources::Cache() {
-    static std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>> cache;
+FileCache<nlohmann::ordered_json>& Resources::Cache() {
+    static FileCache<nlohmann::ordered_json> cache(CacheBudget);
     return cache;
+}
+
+size_t Resources::CachedDocuments() {
+    return Cache().Entries();
 }
 
 std::filesystem::path Resources::FileFor(std::string_view resourcePath, std::string_view extension) {
@@ -42,14 +46,15 @@ bool Resources::Exists(std::string_view resourcePath) {
 }
 
 std::shared_ptr<const nlohmann::ordered_json> Resources::LoadJson(std::string_view resourcePath) {
-    auto& cache = Cache();
-    if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
     // Resource paths come from data; refuse anything that could climb out of the assets folder.
     if (resourcePath.empty() || resourcePath.find("..") != std::string_view::npos || resourcePath.front() == '/') {
         Log::Error("RESOURCES: refused resource path '" + std::string(resourcePath) + "'");
         return nullptr;
     }
     std::filesystem::path file = FileFor(resourcePath);
+    auto& cache = Cache();
+    if (auto kept = cache.Find(resourcePath, file)) return kept;
+    FileCacheBase::Stamp stamp = FileCacheBase::StampOf(file);  // before the read: a later change reads again
     std::string why;
     auto text = ReadTextFile(file, why);
     if (!text) {
@@ -68,12 +73,12 @@ std::shared_ptr<const nlohmann::ordered_json> Resources::LoadJson(std::string_vi
         return nullptr;
     }
     auto shared = std::make_shared<const nlohmann::ordered_json>(std::move(doc));
-    cache.emplace(std::string(resourcePath), shared);
+    cache.Put(std::string(resourcePath), stamp, shared);
     return shared;
 }
 
 void Resources::UnloadUnused() {
-    std::erase_if(Cache(), [](auto& kv) { return kv.second.use_count() == 1; });
+    Cache().Trim();
 }
 
 }  // namespace engine

@@ -46,7 +46,8 @@ int StaticLayer::SameCommands(const Part& part, const Mesh& batch, std::span<con
         size_t indices = static_cast<size_t>(to.indexEnd - from.indexEnd);
         if (std::memcmp(batch.Vertices() + from.vertexEnd, part.vertices.data() + from.vertexEnd,
                         vertices * sizeof(SDL_Vertex)) != 0 ||
-            std::memcmp(batch.Indices() + from.indexEnd, part.indices.data() + from.indexEnd, indices * sizeof(int)) != 0)
+            std::memcmp(batch.Indices() + from.indexEnd, part.indices.data() + from.indexEnd, indices * sizeof(int)) !=
+                0)
             break;
         from = to;
     }
@@ -87,7 +88,8 @@ bool StaticLayer::Hold(Renderer& renderer, const Mesh& batch, std::span<const Ma
     SDL_Renderer* sdl = renderer.Sdl();
     if (!_texture || _textureWidth != ground.width || _textureHeight != ground.height) {
         if (_texture) SDL_DestroyTexture(_texture);
-        _texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, ground.width, ground.height);
+        _texture =
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, ground.width, ground.height);
         if (!_texture) {
             // Drawn live, as before; said once.
             engine::Log::Warning(std::string("RENDER: no texture for the still part of the frame: ") + SDL_GetError());
