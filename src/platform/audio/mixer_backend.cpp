@@ -25,7 +25,9 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         engine::Log::Warning(std::string("AUDIO: cannot open the mixer (") + Mix_GetError() + "), playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up, with no device open: shutting it down here waits on the
+        // sound server's threads (a tenth of a second) before the first frame. The process's
+        // exit ends it.
         return nullptr;
     }
     std::unique_ptr<MixerBackend> backend(new MixerBackend());
