@@ -32,10 +32,6 @@ void Component::SetEnabled(bool enabled) {
         Lifecycle::DisableComponent(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && !_destroyRequested && _object->ActiveInHierarchy();
-}
-
 std::string Component::TypeName() const {
     return Registry::Instance().NameOf(*this);
 }

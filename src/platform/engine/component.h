@@ -30,7 +30,7 @@ public:
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;  // inline, in object.h: asked of every component many times a frame
     bool DestroyRequested() const { return _destroyRequested; }
     // Sets the flag without running hooks; for objects that are still being built.
     void SetEnabledSilently(bool enabled) { _enabled = enabled; }

@@ -139,4 +139,8 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
+inline bool Component::IsActiveAndEnabled() const {
+    return _enabled && !_destroyRequested && _object->ActiveInHierarchy();
+}
+
 }  // namespace engine
