@@ -1,13 +1,14 @@
 // The video decoder is a module the game loads on its first clip: a run that plays none never
 // maps FFmpeg, and a game whose module is missing says so once and refuses its clips.
 
+#include "platform/services/video_module.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 
-#include "platform/services/video_module.h"
 #include "platform/store/json_record.h"
 #include "platform/store/prefs_store.h"
 #include "program_run.h"
@@ -45,19 +46,22 @@ TEST(VideoModuleTest, OnlyARunWithAClipLoadsTheModuleAndFFmpeg) {
     testkit::TempDir dir;
     // The dynamic loader names every library it maps.
     const std::vector<EnvChange> loaderLog{{"LD_DEBUG", "files"}};
-    ProgramResult plain = RunProgram({"--headless", "--offline", "--seconds", "1", "--data-dir", (dir / "plain").string()},
-                                     std::nullopt, loaderLog, LimitSeconds);
+    ProgramResult plain =
+        RunProgram({"--headless", "--offline", "--seconds", "1", "--data-dir", (dir / "plain").string()}, std::nullopt,
+                   loaderLog, LimitSeconds);
     ASSERT_EQ(plain.status, 0) << plain.err;
     ASSERT_NE(plain.err.find("libSDL2"), std::string::npos) << "no loader log to read";
     EXPECT_EQ(plain.err.find(services::video_module::FileName), std::string::npos);
     EXPECT_EQ(plain.err.find("libavformat"), std::string::npos);
 
-    ProgramResult clip = RunProgram({"--headless", "--offline", "--seconds", "3", "--data-dir", DataWithAClip(dir).string()},
-                                    std::nullopt, loaderLog, LimitSeconds);
+    ProgramResult clip =
+        RunProgram({"--headless", "--offline", "--seconds", "3", "--data-dir", DataWithAClip(dir).string()},
+                   std::nullopt, loaderLog, LimitSeconds);
     ASSERT_EQ(clip.status, 0) << clip.err;
     EXPECT_NE(clip.err.find(services::video_module::FileName), std::string::npos);
     EXPECT_NE(clip.err.find("libavformat"), std::string::npos);
-    EXPECT_NE(clip.err.find("VIDEO: cache1.mp4: the file is a FIFO, not a regular file"), std::string::npos) << clip.err;
+    EXPECT_NE(clip.err.find("VIDEO: cache1.mp4: the file is a FIFO, not a regular file"), std::string::npos)
+        << clip.err;
 }
 
 TEST(VideoModuleTest, WithoutTheModuleClipsAreRefusedWithOneLine) {
@@ -65,8 +69,9 @@ TEST(VideoModuleTest, WithoutTheModuleClipsAreRefusedWithOneLine) {
     // The program alone, without the module beside it.
     const fs::path alone = dir / "drommeldash";
     fs::copy_file(DD_GAME_BINARY, alone);
-    ProgramResult r = RunProgram({"--headless", "--offline", "--seconds", "3", "--data-dir", DataWithAClip(dir).string()},
-                                 std::nullopt, {}, LimitSeconds, alone.string());
+    ProgramResult r =
+        RunProgram({"--headless", "--offline", "--seconds", "3", "--data-dir", DataWithAClip(dir).string()},
+                   std::nullopt, {}, LimitSeconds, alone.string());
     ASSERT_FALSE(r.timedOut) << r.err;
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Count(r.err, "VIDEO: no video module (drommeldash-video.so): not found; clips are not played"), 1u)
