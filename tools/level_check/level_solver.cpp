@@ -210,6 +210,10 @@ public:
             }
             if (b->BodyType() == physics::RigidbodyType2D::Dynamic) poses.push_back(b->GetTransform().Position());
         }
+        // An archer carried by a belt or a lift is no body of his own, yet he may still be riding
+        // into the acid.
+        if (game::MainLevel* level = game::GameController::instance->CurrentMainLevel(); level && level->charactor)
+            poses.push_back(level->charactor->GetTransform().Position());
         bool resting = poses.size() == _poses.size();
         for (size_t i = 0; resting && i < poses.size(); ++i)
             resting = engine::Vec3::Distance(poses[i], _poses[i]) < QuietDistance;
