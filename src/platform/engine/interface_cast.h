@@ -1,8 +1,8 @@
 #pragma once
-// A cross-cast from an object to an interface it may also implement (a side base, such as the
-// contact receiver of a component), remembered per concrete class. dynamic_cast walks the class
-// tree and compares type names at each step; contacts ask it of every component of both objects
-// at every physics step, so the answer is kept once per class instead.
+// A cast from an object to a class or interface it may also be (a derived component, or a side
+// base such as the contact receiver of a component), remembered per concrete class. dynamic_cast
+// walks the class tree and compares type names at each step; component lookups and contacts ask
+// it of every component of an object, many times a frame, so the answer is kept once per class.
 //
 // Sound because no class of ours inherits virtually: the interface then lies at the same offset in
 // every object of one concrete class. One table per thread, so no lock is needed.

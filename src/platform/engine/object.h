@@ -10,6 +10,7 @@
 
 #include "platform/engine/check.h"
 #include "platform/engine/component.h"
+#include "platform/engine/interface_cast.h"
 #include "platform/engine/tracked.h"
 #include "platform/engine/transform.h"
 
@@ -70,14 +71,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyRequested) return t;
+            if (auto* t = InterfaceCast<T>(c.get()); t && !c->_destroyRequested) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyRequested) out.push_back(t);
+            if (auto* t = InterfaceCast<T>(c.get()); t && !c->_destroyRequested) out.push_back(t);
         return out;
     }
     // Self first, then the children depth first; inactive objects only when asked.

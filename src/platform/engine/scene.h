@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/clock.h"
+#include "platform/engine/interface_cast.h"
 #include "platform/engine/object.h"
 #include "platform/engine/system.h"
 
@@ -56,7 +57,7 @@ public:
     template <class T>
     T* FindComponent() const {
         for (Component* c : _components)
-            if (auto* t = dynamic_cast<T*>(c); t && c->IsActiveAndEnabled()) return t;
+            if (auto* t = InterfaceCast<T>(c); t && c->IsActiveAndEnabled()) return t;
         return nullptr;
     }
 
