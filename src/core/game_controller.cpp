@@ -10,6 +10,7 @@
 #include "core/main_level.h"
 #include "core/prediction_manager.h"
 #include "core/utility.h"
+#include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
@@ -104,6 +105,8 @@ void GameController::LoadLevel(int id) {
     std::string path = LevelPath + std::to_string(n);
     DestroyLevel();
     engine::Object* obj = GetScene().Instantiate(path, levelParent.Get());
+    // Every level is made: an empty one is a broken file, which the player would see as a bare screen.
+    if (obj && obj->Children().empty()) engine::Log::Error("LEVEL: " + path + " is empty: its root holds nothing");
     currentLevelObject = obj;
     currentLevel = obj ? obj->GetComponent<Level>() : nullptr;
     currentLevelID = n;

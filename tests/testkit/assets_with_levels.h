@@ -14,14 +14,16 @@ inline std::filesystem::path AssetsWithLevels(const std::filesystem::path& folde
     const fs::path game = DD_ASSETS_DIR;
     fs::create_directories(folder / "levels");
     for (const auto& entry : fs::directory_iterator(game))
-        if (entry.path().filename() != "levels") fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+        if (entry.path().filename() != "levels")
+            fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(game / "levels")) {
         const std::string name = entry.path().filename().string();
         bool replaced = false;
         for (const auto& [n, file] : levels) replaced = replaced || name == "Level_" + std::to_string(n) + ".json";
         if (!replaced) fs::create_symlink(entry.path(), folder / "levels" / name);
     }
-    for (const auto& [n, file] : levels) fs::create_symlink(file, folder / "levels" / ("Level_" + std::to_string(n) + ".json"));
+    for (const auto& [n, file] : levels)
+        fs::create_symlink(file, folder / "levels" / ("Level_" + std::to_string(n) + ".json"));
     return folder;
 }
 

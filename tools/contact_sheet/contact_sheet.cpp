@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
         if (tools::IsEmptyLevel(n)) {
             renderer->Clear(engine::Color::Hex(0x15151c));
             Caption(*renderer, font, "Level " + std::to_string(n), Height / 2.0f - 60);
-            Caption(*renderer, font, "not yet made", Height / 2.0f);
+            Caption(*renderer, font, "empty: a data error", Height / 2.0f);
         } else {
             gc.LoadLevel(n);
             scene.RunFor(SettleSeconds, FrameTime);

@@ -2,7 +2,7 @@
 // in a headless main scene and reports its error lines, a missing archer or zombies, animation
 // names and clips that do not exist, and things that set themselves off at load. With --play it
 // also plays each level: waiting 30 s must not win it, its stored hint must, and so must a search
-// over aim angles (and waits, when something moves). Empty level files are "not yet made".
+// over aim angles (and waits, when something moves). An empty level file is an error.
 // --play also judges each level's design: every mechanic it lists matters, its plan is the
 // shortest and has fair windows with the hint in their middle; and across the levels given, no two
 // are near-copies and the difficulty does not stay flat for more than five levels in a row.
@@ -122,7 +122,6 @@ bool Parse(int argc, char** argv, Options& o) {
 // One level's printed block; its first line says whether it failed.
 std::string Block(int n, const tools::LevelResult& r) {
     std::string out = "Level " + std::to_string(n) + ": ";
-    if (r.notMade) return out + "not yet made\n";
     out += r.errors.empty() ? "ok" : std::to_string(r.errors.size()) + " error(s)";
     if (!r.summary.empty()) out += ", " + r.summary;
     out += "\n";
@@ -133,7 +132,7 @@ std::string Block(int n, const tools::LevelResult& r) {
 // True when a level's block says it passed.
 bool Passed(const std::string& block) {
     std::string first = block.substr(0, block.find('\n'));
-    return first.find(": ok") != std::string::npos || first.ends_with(": not yet made");
+    return first.find(": ok") != std::string::npos;
 }
 
 // Checks each level in a copy of a game that has only just started, so that every level meets the

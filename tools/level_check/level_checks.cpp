@@ -246,7 +246,7 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
 LevelResult CheckLevel(engine::Scene& scene, int level, const CheckOptions& options) {
     LevelResult result;
     if (IsEmptyLevel(level)) {
-        result.notMade = true;
+        result.errors.push_back("the level is empty: its root holds nothing");
         return result;
     }
     // The load is checked in a copy of the game, so the tries below start from the same game as

@@ -26,7 +26,6 @@ struct CheckOptions {
 };
 
 struct LevelResult {
-    bool notMade = false;  // an empty level file: reported, not an error
     std::vector<std::string> errors;
     std::string summary;         // the level's line after its number
     std::string mechanics;       // what the level uses, as the contact sheet names it

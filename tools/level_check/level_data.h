@@ -13,7 +13,7 @@ namespace tools {
 // "Levels/Level_N".
 std::string LevelPath(int level);
 // True when the level file holds no objects yet (a level still to be made).
-bool IsEmptyLevel(int level);
+bool IsEmptyLevel(int level);  // a root with no children: a level file with nothing in it
 // One line per animation name that no skeleton of the level has, and per clip with no file.
 std::vector<std::string> MissingNames(int level);
 // The hinted shots the level file stores (empty when none).

@@ -100,6 +100,24 @@ TEST_F(GameControllerTest, WinningMovesProgressOnOnlyFromTheFurthestLevel) {
     }
 }
 
+// Every level of the game is made: a level file with nothing in it is a broken file, said in an
+// error line rather than shown as a bare screen.
+TEST_F(GameControllerTest, AnEmptyLevelFileIsADataError) {
+    testkit::TempDir dir;
+    const std::filesystem::path empty = dir / "empty.json";
+    testkit::WriteBytes(empty, R"({"version": 1, "root": {"name": "Level_7", "components": [{"type": "MainLevel"}]}})");
+    assets = testkit::AssetsWithLevels(dir / "assets", {{7, empty}});
+    ASSERT_TRUE(PrepareAssets(assets));
+    NotFirstLaunch();
+    Boot();
+    log.Clear();
+    Gc().LoadLevel(7);
+    EXPECT_EQ(log.Count("LEVEL: Levels/Level_7 is empty: its root holds nothing"), 1);
+    log.Clear();
+    Gc().LoadLevel(8);
+    EXPECT_FALSE(log.Contains("LEVEL:")) << "a made level is no error";
+}
+
 TEST_F(GameControllerTest, LoadLevelClampsTheNumberAndBuildsAFreshInstance) {
     struct Case {
         int id, level;

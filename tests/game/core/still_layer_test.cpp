@@ -29,8 +29,7 @@ TEST_F(StillLayerTest, EveryLevelLooksTheSameDrawnLiveAndFromTheStillLayer) {
     for (int level = 1; level <= 80; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         Gc().LoadLevel(level);
-        if (!Gc().CurrentMainLevel() || !Gc().currentLevelObject || Gc().currentLevelObject->Children().empty())
-            continue;  // not made yet
+        ASSERT_TRUE(Gc().CurrentMainLevel() && Gc().currentLevelObject);
         ++levelsSeen;
         Advance(0.5f);
         render::SceneRenderer drawer;
@@ -58,7 +57,7 @@ TEST_F(StillLayerTest, EveryLevelLooksTheSameDrawnLiveAndFromTheStillLayer) {
         }
         EXPECT_EQ(off, 0) << "channels off by more than " << Tolerance << " (worst " << worst << ")";
     }
-    EXPECT_GE(levelsSeen, 50);
+    EXPECT_EQ(levelsSeen, 80);
 }
 
 }  // namespace
