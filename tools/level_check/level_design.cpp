@@ -19,8 +19,9 @@ constexpr float MiddleTimeSlack = 0.125f;  // or this many seconds
 constexpr float NecessityStep = 4.0f;      // degrees between the angles tried without a prop
 
 // The waits the search without a prop tries: none, and those of the plan's own shots, when the
-// level moves at all. It runs on coarser bounds than the level's own search (a level has several
-// props to take out, and is searched once): a prop taken out seldom makes another moment work.
+// level moves at all, and no longer waits when a shot gets nowhere. It runs on coarser bounds than
+// the level's own search (a level has several props to take out, and is searched once): a prop
+// taken out seldom makes another moment work.
 std::vector<float> WaitsOfPlan(const std::vector<Shot>& plan, const std::vector<float>& levelWaits) {
     std::vector<float> out{0.0f};
     if (levelWaits.size() > 1)
@@ -45,7 +46,7 @@ std::string WithoutProp(LevelSolver& solver, const std::vector<Shot>& plan, cons
     const int shots = static_cast<int>(plan.size()) - (planWins ? 1 : 0);
     std::string out;
     if (shots > 0)
-        for (const Shot& s : solver.Solve(shots, WaitsOfPlan(plan, waits), NecessityStep)) PutValue(out, s);
+        for (const Shot& s : solver.Solve(shots, WaitsOfPlan(plan, waits), NecessityStep, 1, 0)) PutValue(out, s);
     return planWins && out.empty() ? "W" : out;
 }
 

@@ -38,7 +38,6 @@ constexpr float BetweenShots = game::MainLevel::ShotPause;
 // a crane that brings the death 6 s later.
 constexpr float AfterLastShot = 8.0f;
 constexpr float WaitStep = 2.5f;  // how much longer to wait when no shot gets anywhere
-constexpr int MaxWaitSteps = 4;
 static_assert(LevelSolver::ShotSeconds - (HoldSeconds + FrameTime + BetweenShots) < 1e-5f &&
                   LevelSolver::ShotSeconds - (HoldSeconds + FrameTime + BetweenShots) > -1e-5f,
               "ShotSeconds is what PlayShot plays: Fire's hold and release, then the pause between shots");
@@ -488,13 +487,14 @@ std::vector<std::optional<PlayOutcome>> LevelSolver::TryNextShots(const std::vec
 }
 
 LevelSolver::Round LevelSolver::SearchRound(const std::vector<Shot>& prefix, int reached,
-                                            const std::vector<float>& waits, float angleStep, int keep) {
+                                            const std::vector<float>& waits, float angleStep, int keep,
+                                            int longerWaits) {
     const int n = AngleCount(angleStep);
     Round round;
     // The tries after the prefix, by wait: a longer wait's round starts where the last one ended
     // (0 s more than 2.5 s is 2.5 s), and the same tries give the same answers.
     std::map<float, std::vector<std::optional<PlayOutcome>>> tried;
-    for (int later = 0; later <= MaxWaitSteps; ++later) {
+    for (int later = 0; later <= longerWaits; ++later) {
         // Per progress above the prefix's: the widest run of the first wait that reached it.
         std::map<int, Shot, std::greater<int>> partials;
         for (float w : waits) {
@@ -535,7 +535,8 @@ LevelSolver::Round LevelSolver::SearchRound(const std::vector<Shot>& prefix, int
     return round;
 }
 
-std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits, float angleStep, int beam) {
+std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& waits, float angleStep, int beam,
+                                     int longerWaits) {
     struct Node {
         std::vector<Shot> prefix;
         int reached = 0;  // the progress of the prefix
@@ -551,7 +552,7 @@ std::vector<Shot> LevelSolver::Solve(int maxShots, const std::vector<float>& wai
                     PlayOutcome played;
                     for (const Shot& s : node.prefix) PlayShot(s, played, true);
                 }
-                Round round = SearchRound(node.prefix, node.reached, waits, angleStep, beam);
+                Round round = SearchRound(node.prefix, node.reached, waits, angleStep, beam, longerWaits);
                 std::string out;
                 PutValue(out, round.win.has_value());
                 if (round.win) PutValue(out, *round.win);

@@ -84,8 +84,11 @@ public:
     // furthest kinds of progress (kills, then hits on listed zombies, then changes) without losing,
     // the middle of its widest run as a prefix to go on from; the `beam` furthest prefixes go on, up
     // to `maxShots`, with angles `angleStep` degrees apart. With a beam of 1 it is greedy; a wider
-    // beam finds plans with fewer shots that begin with a lesser first step. Empty when nothing wins.
-    std::vector<Shot> Solve(int maxShots, const std::vector<float>& waits, float angleStep = SearchStep, int beam = 1);
+    // beam finds plans with fewer shots that begin with a lesser first step. When no next shot gets
+    // anywhere, it waits longer, up to `longerWaits` times. Empty when nothing wins.
+    static constexpr int LongerWaits = 4;
+    std::vector<Shot> Solve(int maxShots, const std::vector<float>& waits, float angleStep = SearchStep, int beam = 1,
+                            int longerWaits = LongerWaits);
     // What a first shot after `wait` does at each angle from -180 degrees, `step` degrees apart.
     std::vector<PlayOutcome> FirstShots(float step, float wait);
     // For each rest, the prefix then that rest's shots from the level's start, the last shot with
@@ -127,7 +130,7 @@ private:
         std::vector<std::pair<int, Shot>> partials;
     };
     Round SearchRound(const std::vector<Shot>& prefix, int reached, const std::vector<float>& waits, float angleStep,
-                      int keep);
+                      int keep, int longerWaits);
     // One search try: the shots of `before`, then `shot`, then the time the level needs to end.
     PlayOutcome TryShot(const std::vector<Shot>& before, const Shot& shot);
     // The next shot after `prefix` at every angle `step` apart, after `wait`: empty entries for
