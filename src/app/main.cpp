@@ -15,6 +15,7 @@
 #include "app/services_setup.h"
 #include "app/start_checks.h"
 #include "app/template_sandbox.h"
+#include "app/version.h"
 #include "app/window_run.h"
 #include "audio/audio_dump.h"
 #include "audio/sound_manager.h"
@@ -80,6 +81,10 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
+    if (opt.version) {
+        std::printf("drommeldash %s\n", app::Version);
+        return 0;
+    }
     app::PointerScriptParse script;
     if (!opt.script.empty()) {
         script = app::LoadPointerScript(opt.script);
@@ -89,9 +94,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    const std::filesystem::path assets = app::AssetsFolder();
-    if (std::string problem = app::AssetsProblem(assets, app::AssetsFromEnvironment()); !problem.empty()) {
-        std::fprintf(stderr, "drommeldash: ASSETS: %s\n", problem.c_str());
+    const app::AssetsChoice found = app::FindAssets(app::AssetsCandidates(app::BinaryFolder()));
+    const std::filesystem::path& assets = found.folder;
+    const std::string assetsProblem =
+        found.problem.empty() ? app::AssetsProblem(assets, found.fromEnvironment) : found.problem;
+    if (!assetsProblem.empty()) {
+        std::fprintf(stderr, "drommeldash: ASSETS: %s\n", assetsProblem.c_str());
         return 1;
     }
     if (!opt.headless) {

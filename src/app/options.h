@@ -26,6 +26,7 @@ struct Options {
     int height = 960;
     bool sizeGiven = false;  // --size was on the command line
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
