@@ -1,5 +1,7 @@
 // drommeldash: the game, in a window or headless.
 
+#include <SDL2/SDL.h>
+
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "app/screenshot.h"
 #include "app/services_setup.h"
 #include "app/start_checks.h"
+#include "app/start_log.h"
 #include "app/template_sandbox.h"
 #include "app/version.h"
 #include "app/window_run.h"
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& opt = parsed.options;
+    if (!opt.verbose) app::QuietenLog();
     if (opt.help) {
         std::fputs(app::Usage(), stdout);
         return 0;
@@ -102,8 +106,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "drommeldash: ASSETS: %s\n", assetsProblem.c_str());
         return 1;
     }
+    std::string videoDriver = "none (headless)";
     if (!opt.headless) {
-        if (std::string problem = app::DisplayProblem(); !problem.empty()) {
+        if (std::string problem = app::DisplayProblem(&videoDriver); !problem.empty()) {
             std::fprintf(stderr, "drommeldash: WINDOW: %s\n", problem.c_str());
             return 1;
         }
@@ -130,7 +135,12 @@ int main(int argc, char** argv) {
     engine::Screen::Set(opt.width, opt.height);
 
     // Only a player at a window hears the game; headless runs, tests and tools stay silent.
-    if (!opt.headless) audio::AudioDevice::OpenReal();
+    std::string audioDriver = "none (headless)";
+    if (!opt.headless) {
+        const char* driver = audio::AudioDevice::OpenReal() ? SDL_GetCurrentAudioDriver() : nullptr;
+        audioDriver = driver ? driver : "none (no sound device opened)";
+    }
+    app::LogStart({assets, dataFolder, videoDriver, audioDriver});
 
     int status = 0;
     {

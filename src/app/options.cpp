@@ -52,6 +52,7 @@ const char* Usage() {
            "  --dump-scene        at exit, print the live scene as JSON\n"
            "  --dump-audio        at exit, print what played (game time, clip, volume) and the music state as JSON\n"
            "  --dump-scene-fields at exit, the scene with every component's designer fields\n"
+           "  --verbose           log everything (by default only warnings, errors and one start line)\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n";
 }
@@ -92,6 +93,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--version") {
             o.version = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
 
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return r;

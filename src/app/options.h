@@ -27,6 +27,7 @@ struct Options {
     bool sizeGiven = false;  // --size was on the command line
     bool help = false;
     bool version = false;
+    bool verbose = false;  // every log line; else warnings, errors and the start line
 };
 
 struct ParseResult {
