@@ -10,7 +10,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (status ${status}):\n${err}")
 endif()
 set(stage ${WORK}/stage)
-set(expected bin/drommeldash share/drommeldash/scenes/Main.json share/drommeldash/fonts/DejaVuSans-Bold.ttf
+set(expected bin/drommeldash lib/drommeldash/drommeldash-video.so share/drommeldash/scenes/Main.json share/drommeldash/fonts/DejaVuSans-Bold.ttf
              share/drommeldash/fonts/LICENSE-DejaVu.txt share/applications/drommeldash.desktop
              share/metainfo/${APP_ID}.metainfo.xml share/man/man6/drommeldash.6.gz share/doc/drommeldash/LICENSE)
 foreach(size 16 22 24 32 48 64 128 256 512)

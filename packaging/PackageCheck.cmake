@@ -1,9 +1,10 @@
 # ctest script: builds the Debian package into a scratch folder and checks it: lintian finds no
-# error and no warning; its dependencies name the font package and the libraries it links; and the
-# game unpacked from it (with the fonts Debian's font package would bring) runs headless from its
-# own layout and draws the same picture as the build's game.
+# error and no warning but the ones named below; its dependencies name the font package and the
+# libraries it links; and the game unpacked from it (with the fonts Debian's font package would
+# bring) runs headless from its own layout and draws the same picture as the build's game.
 # cmake -DBUILD=<build folder> -DWORK=<scratch folder> -DGAME=<the build's drommeldash>
 #       -DFONTS=<Debian's DejaVu folder> -P PackageCheck.cmake
+cmake_minimum_required(VERSION 3.25)  # if(IN_LIST)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND cpack --config ${BUILD}/CPackConfig.cmake -G DEB -B ${WORK}/out RESULT_VARIABLE status
@@ -23,6 +24,9 @@ endforeach()
 
 # Unpacked, with the fonts in the place the package's links point at.
 execute_process(COMMAND dpkg-deb -x ${deb} ${WORK}/root COMMAND_ERROR_IS_FATAL ANY)
+if(NOT EXISTS ${WORK}/root/usr/lib/drommeldash/drommeldash-video.so)
+  message(FATAL_ERROR "the package lacks the video module where /usr/games/drommeldash looks for it")
+endif()
 file(MAKE_DIRECTORY ${WORK}/root${FONTS})
 foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
   if(NOT IS_SYMLINK ${WORK}/root/usr/share/drommeldash/fonts/${font})
@@ -51,10 +55,23 @@ if(NOT lintian)
           "was built and runs")
   return()
 endif()
-# Info lines pass (the hardening notes of a build that is not Debian's own); errors and warnings fail.
-execute_process(COMMAND ${lintian} --fail-on error,warning ${deb} RESULT_VARIABLE status OUTPUT_VARIABLE out
-                ERROR_VARIABLE out)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "lintian:\n${out}")
+# Errors fail, and so does any warning but these, each with its reason:
+# - maintscript-calls-ldconfig: CPack writes a postinst and a postrm that call ldconfig whenever a
+#   shared object is in a folder under /usr/lib, here the video module in /usr/lib/drommeldash, a
+#   private folder ldconfig does not read. The call does nothing; CPack has no switch to leave it out,
+#   and scripts of our own in its place would be empty ones, which lintian warns about as well.
+# Info lines pass (the hardening notes of a build that is not Debian's own).
+set(accepted_warnings maintscript-calls-ldconfig)
+execute_process(COMMAND ${lintian} ${deb} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(REGEX MATCHALL "(^|\n)[EW]: drommeldash[^:]*: [a-z0-9-]+" findings "${out}")
+set(problems "")
+foreach(finding ${findings})
+  string(REGEX MATCH "([EW]): drommeldash[^:]*: ([a-z0-9-]+)" _ "${finding}")
+  if(CMAKE_MATCH_1 STREQUAL "E" OR NOT CMAKE_MATCH_2 IN_LIST accepted_warnings)
+    string(APPEND problems "  ${CMAKE_MATCH_1}: ${CMAKE_MATCH_2}\n")
+  endif()
+endforeach()
+if(NOT problems STREQUAL "" OR out MATCHES "(^|\n)E: ")
+  message(FATAL_ERROR "lintian:\n${problems}\n${out}")
 endif()
 file(REMOVE_RECURSE ${WORK})

@@ -5,7 +5,6 @@
 #include "platform/services/ad_network_settings.h"
 #include "platform/services/analytics.h"
 #include "platform/services/curl/curl_transport.h"
-#include "platform/services/ffmpeg/video_decoder.h"
 #include "platform/services/folders.h"
 #include "platform/services/http_client.h"
 #include "platform/services/link_opener.h"
@@ -16,13 +15,14 @@
 #include "platform/services/remote_config.h"
 #include "platform/services/revenue_tracker.h"
 #include "platform/services/service_time.h"
+#include "platform/services/video_module.h"
 
 namespace app {
 
 void SetUpServices(const Options& options, const std::filesystem::path& dataFolder,
                    const std::filesystem::path& assetsFolder) {
     services::curl::Install();
-    services::ffmpeg::Install();
+    services::video_module::UseOnFirstUse();
     services::Network::SetOffline(options.offline);
     // Headless runs go as fast as they can: the services answer by the game's frames, not the wall clock.
     services::ServiceTime::SetDriven(options.headless);

@@ -105,7 +105,8 @@ void Bullet::OnCollisionEnter2D(const physics::Collision2D& collision) {
 }
 
 void Bullet::StickToObject(engine::Object* obj, engine::Vec3 pos, bool isSpawnNewBullet) {
-    if (isSpawnNewBullet) {
+    // A missile with no stuck copy of its own (a thrower's bone) stops where it is instead.
+    if (isSpawnNewBullet && !_stickObj.empty()) {
         engine::Object* copy = GetScene().Instantiate(_stickObj);
         if (copy) {
             copy->GetTransform().SetPosition(pos);

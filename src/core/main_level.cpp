@@ -159,12 +159,18 @@ void MainLevel::DrawHintPlan() {
     if (ui && ui->gamePlay) ui->gamePlay->ShowHintPlan(HintPlanText(current));
 }
 
+float MainLevel::HintedWait(size_t i) const {
+    const float wait = i < hintWaits.size() ? hintWaits[i] : 0.0f;
+    if (i == 0 || wait <= 0) return std::max(wait, 0.0f);
+    return ShotPause + wait;
+}
+
 void MainLevel::UpdateCountdown() {
     PredictionManager* pm = PredictionManager::instance;
     if (!pm || !charactor) return;
     const auto next = static_cast<size_t>(shotsFired);
     // Past the last hinted shot there is nothing left to count down to.
-    const float wait = next < hintAngles.size() && next < hintWaits.size() ? hintWaits[next] : 0.0f;
+    const float wait = next < hintAngles.size() ? HintedWait(next) : 0.0f;
     engine::Object* from = charactor->firePoint ? charactor->firePoint.Get() : &charactor->GetObject();
     pm->ShowCountdown(from, wait - _sinceShot, wait);
 }
@@ -172,7 +178,7 @@ void MainLevel::UpdateCountdown() {
 std::string MainLevel::HintPlanText(size_t current) const {
     std::string text = "Hint:";
     for (size_t i = 0; i < hintAngles.size(); ++i) {
-        const float wait = i < hintWaits.size() ? hintWaits[i] : 0.0f;
+        const float wait = HintedWait(i);
         text += i ? "  \u00b7 " : " ";
         if (i == current) text += "\u25b6";
         text += std::to_string(i + 1) + ": ";

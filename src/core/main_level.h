@@ -21,6 +21,13 @@ public:
     // seconds to wait before each shot (from the level's start, then from the shot before).
     std::vector<float> hintAngles;
     std::vector<float> hintWaits;
+    // A hinted wait of the second or a later shot counts from this long after the shot before:
+    // the time the level checker gives a shot's attack and arrow before the next press, and so
+    // the time its hints were found with.
+    static constexpr float ShotPause = 2.5f;
+    // Seconds from the shot before (from the level's start for the first) to hinted shot `i`; 0
+    // for a later shot with no wait of its own, which may come at once.
+    float HintedWait(size_t i) const;
     // Each hinted shot's windows, as pairs in shot order: the aim angles that win, from and to,
     // and the waits that do (-1, -1 when any wait does). Older levels have none.
     std::vector<float> hintAimWindows;

@@ -147,18 +147,26 @@ void Play(engine::Scene& scene, int level, const CheckOptions& options, LevelRes
     if ((options.design || options.report || options.writeHints) && !plan.empty()) {
         figures = MeasurePlan(solver, plan, moving);
         if (options.writeHints && !figures.windows.empty()) {
-            // The hint goes in the middle of its windows, if it still wins there.
-            std::vector<Shot> middle = plan;
-            for (size_t i = 0; i < middle.size(); ++i) {
-                const ShotWindow& w = figures.windows[i];
-                if (!w.aimOpen) middle[i].angle = 0.5f * (w.aimLow + w.aimHigh);
-                if (w.timed) middle[i].wait = 0.5f * (w.waitLow + w.waitHigh);
-            }
-            if (solver.Play(middle).final.won) {
-                PlanFigures centred = MeasurePlan(solver, middle, moving);
-                if (!centred.windows.empty()) {
-                    figures = centred;
-                    plan = middle;
+            // The hint goes in the middle of its windows, if it still wins there: one shot at a
+            // time, each measured again with the shots before it moved, since a later shot's wait
+            // counts from the shot before and its window moves with it; and round again while a
+            // move shifted another's window (a few rounds settle it).
+            constexpr int CentringRounds = 3;
+            bool anyMoved = true;
+            for (int round = 0; round < CentringRounds && anyMoved; ++round) {
+                anyMoved = false;
+                for (size_t i = 0; i < plan.size() && i < figures.windows.size(); ++i) {
+                    const ShotWindow& w = figures.windows[i];
+                    std::vector<Shot> moved = plan;
+                    if (!w.aimOpen) moved[i].angle = 0.5f * (w.aimLow + w.aimHigh);
+                    if (w.timed) moved[i].wait = 0.5f * (w.waitLow + w.waitHigh);
+                    if (moved[i].angle == plan[i].angle && moved[i].wait == plan[i].wait) continue;
+                    if (!solver.Play(moved).final.won) continue;
+                    PlanFigures measured = MeasurePlan(solver, moved, moving);
+                    if (measured.windows.size() != figures.windows.size()) continue;
+                    figures = measured;
+                    plan = moved;
+                    anyMoved = true;
                 }
             }
         }

@@ -31,7 +31,9 @@ namespace {
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float SettleSeconds = 0.3f;  // the level's first frames before the first press
 constexpr float HoldSeconds = 0.05f;   // press to release, as a quick tap-and-let-go
-constexpr float BetweenShots = 2.5f;   // time for the attack and an arrow across the level before the next press
+// Time for the attack and an arrow across the level before the next press; the game's hint counts
+// a later shot's wait from there too.
+constexpr float BetweenShots = game::MainLevel::ShotPause;
 // Time for the outcome: the win shows 1 s after the last death, and a shot may set off a belt or
 // a crane that brings the death 6 s later.
 constexpr float AfterLastShot = 8.0f;
@@ -208,6 +210,10 @@ public:
             }
             if (b->BodyType() == physics::RigidbodyType2D::Dynamic) poses.push_back(b->GetTransform().Position());
         }
+        // An archer carried by a belt or a lift is no body of his own, yet he may still be riding
+        // into the acid.
+        if (game::MainLevel* level = game::GameController::instance->CurrentMainLevel(); level && level->charactor)
+            poses.push_back(level->charactor->GetTransform().Position());
         bool resting = poses.size() == _poses.size();
         for (size_t i = 0; resting && i < poses.size(); ++i)
             resting = engine::Vec3::Distance(poses[i], _poses[i]) < QuietDistance;

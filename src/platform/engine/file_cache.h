@@ -59,7 +59,9 @@ public:
         return std::static_pointer_cast<const T>(FindAny(key, file));
     }
     // Keeps a value read from a file whose stamp, taken before the read, was `stamp`.
-    void Put(std::string key, const Stamp& stamp, std::shared_ptr<const T> value) { PutAny(std::move(key), stamp, std::move(value)); }
+    void Put(std::string key, const Stamp& stamp, std::shared_ptr<const T> value) {
+        PutAny(std::move(key), stamp, std::move(value));
+    }
 };
 
 }  // namespace engine

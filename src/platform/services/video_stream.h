@@ -1,7 +1,7 @@
 #pragma once
 // A video playing into a frame slot, and the backend that opens one. The backend is the program's
-// to plug in (the game's is FFmpeg, platform/services/ffmpeg/). A program that plugs in none, such
-// as the level tools, plays no video and links no video library.
+// to plug in (the game's is FFmpeg, platform/services/ffmpeg/, loaded as a module on first use). A
+// program that plugs in none, such as the level tools, plays no video and links no video library.
 
 #include <filesystem>
 #include <memory>
@@ -30,6 +30,10 @@ struct VideoBackend {
 
     // At start, before any service thread runs.
     static void Use(VideoBackend backend);
+    // A backend made on first use, such as one in a loadable module, so that a run that plays no
+    // clip never loads its libraries: `load` runs once, on the first check or open, on whichever
+    // thread asks first. At start, in place of Use.
+    static void UseOnFirstUse(VideoBackend (*load)());
 };
 
 // Through the backend; without one every file is refused with that reason.

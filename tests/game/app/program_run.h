@@ -56,13 +56,13 @@ struct EnvChange {
     std::optional<std::string> value;
 };
 
-// runAs: a uid (and the same gid) to drop to before starting, for tests that need permissions to
-// bite while the suite runs as root. env: changes to the environment the program starts with. A
-// program still running after limitSeconds is killed and reported as timed out, so a hang fails
-// its test rather than the whole suite. program: another copy of the game (an installed one).
+// binary: another copy of the program to run. runAs: a uid (and the same gid) to drop to before starting, for tests
+// that need permissions to bite while the suite runs as root. env: changes to the environment the program starts with.
+// A program still running after limitSeconds is killed and reported as timed out, so a hang fails its test rather than
+// the whole suite.
 inline ProgramResult RunProgram(const std::vector<std::string>& args, std::optional<uid_t> runAs = std::nullopt,
                                 const std::vector<EnvChange>& env = {}, int limitSeconds = 60,
-                                const std::string& gameBinary = DD_GAME_BINARY) {
+                                const std::string& binary = DD_GAME_BINARY) {
     std::filesystem::path errFile =
         std::filesystem::temp_directory_path() / ("dd_program_err_" + std::to_string(::getpid()));
     int outPipe[2];
@@ -81,7 +81,7 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args, std::optio
                 ::unsetenv(change.name.c_str());
         }
         std::vector<char*> argv;
-        std::string program = gameBinary;
+        std::string program = binary;
         argv.push_back(program.data());
         std::vector<std::string> copy = args;
         for (auto& a : copy) argv.push_back(a.data());

@@ -9,7 +9,9 @@
 #include "core/main_level.h"
 #include "game/core/instant_level.h"
 #include "services/bridge.h"
+#include "testkit/assets_with_levels.h"
 #include "testkit/game_fixture.h"
+#include "testkit/temp_dir.h"
 
 namespace game::test {
 namespace {
@@ -131,14 +133,19 @@ TEST_F(GameControllerTest, LoadLevelClampsTheNumberAndBuildsAFreshInstance) {
     }
 }
 
-// Level 80 has no stored solution yet: nothing to sell, so no hint button either.
+// A level with no stored solution (level 7 here stands in for one): nothing to sell, so no hint
+// button either.
 TEST_F(GameControllerTest, FirstTwoLevelsHideTheHintButtonAndOpenTheTutorial) {
     struct Case {
         int level;
         bool hintButton, tutorial;
         int hintsShown;
     };
-    const Case cases[] = {{1, false, true, 1}, {2, false, true, 1}, {3, true, false, 0}, {80, false, false, 0}};
+    testkit::TempDir dir;
+    assets = testkit::AssetsWithLevels(dir / "assets",
+                                       {{7, std::filesystem::path(DD_FIXTURES_DIR) / "levels/traps_bomb.json"}});
+    ASSERT_TRUE(PrepareAssets(assets));
+    const Case cases[] = {{1, false, true, 1}, {2, false, true, 1}, {3, true, false, 0}, {7, false, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Prefs::Use(store::PrefsStore::OpenInMemory());

@@ -106,6 +106,27 @@ TEST_F(BulletTest, StickObjectLeavesOneStuckCopyAtTheContactOrientedLikeTheArrow
     EXPECT_LT(p.x, 3.0f);
 }
 
+// A thrower's bone has no stuck copy: caught by a plank's arrow catcher, it stops there itself,
+// where it used to ask for a template with no name and log an error.
+TEST_F(BulletTest, ABoneCaughtByAnArrowCatcherStopsThereWithoutAnError) {
+    StartLevel(Box("Plank", "Default", 3, R"(, {"type": "BulletCollisionStick"})"));
+    engine::Object* plank = Lvl().GetObject().Find("Plank");
+    plank->GetComponent<physics::Collider2D>()->SetIsTrigger(true);
+    engine::LogCapture log;
+    engine::Object* o = scene->Instantiate("Actors/Bone", &Lvl().GetObject());
+    o->GetTransform().SetPosition({0, 0, 0});
+    Frame();
+    engine::Ref<Bullet> bone = o->GetComponent<Bullet>();
+    bone->Rb->SetGravityScale(0);
+    bone->StartMove({600, 0});  // about 12 units per second to the right
+    Advance(0.5f);
+    ASSERT_TRUE(bone);
+    EXPECT_TRUE(bone->IsStick);
+    EXPECT_EQ(bone->GetObject().Parent(), plank);
+    EXPECT_LT(bone->GetTransform().Position().x, 3.0f);
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("RESOURCES"), std::string::npos) << line;
+}
+
 TEST_F(BulletTest, ArrowIntoTheHostageLosesTheLevelOnce) {
     StartLevel(Box("Girl", "Hostage", 3, R"(, {"type": "Girl"})"));
     Bullet& arrow = Fire("Actors/Arrow", {0, 0}, {1, 0});

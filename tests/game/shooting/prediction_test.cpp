@@ -114,7 +114,8 @@ TEST(CountdownArc, TheRingLeftIsTheWaitLeft) {
 }
 
 // The bought hint of a timed plan counts each wait down at the fire point: from the level's start
-// for the first shot, from the shot before for the next, and no ring for a shot to fire at once.
+// for the first shot, from the shot before (and the pause after it) for the next, and no ring for
+// a shot to fire at once.
 TEST_F(ShootingFixture, TheHintRunsATimedShotsWaitDownAtTheFirePoint) {
     StartLevel();
     Lvl().hintAngles = {0, 90, 180};
@@ -144,9 +145,14 @@ TEST_F(ShootingFixture, TheHintRunsATimedShotsWaitDownAtTheFirePoint) {
     fireNext();
     EXPECT_EQ(ring(), 0.0f) << "the second shot has no wait";
     fireNext();
+    // The third's 2 s count from the pause after the second shot that the level checker gives a
+    // shot before the next press: 4.5 s in all.
+    const float third = MainLevel::ShotPause + 2;
     EXPECT_NEAR(ring(), 1.0f, 1.0f / 60) << "the third's wait begins at the second shot";
     Advance(1.0f);
-    EXPECT_NEAR(ring(), 0.5f, 1.0f / 60);
+    EXPECT_NEAR(ring(), (third - 1) / third, 1.5f / 60);
+    EXPECT_NE(Lvl().HintPlanText(2).find("3: wait 4.5 s"), std::string::npos) << Lvl().HintPlanText(2);
+    EXPECT_NE(Lvl().HintPlanText(2).find("2: at once"), std::string::npos) << Lvl().HintPlanText(2);
     Lvl().HideHint();
     EXPECT_FALSE(Prediction().CountdownRing()->GetObject().ActiveInHierarchy()) << "it goes with the hint";
 }

@@ -8,6 +8,8 @@
 #include "game/ui/screens_fixture.h"
 #include "objects/shuttle.h"
 #include "save/section_settings.h"
+#include "testkit/assets_with_levels.h"
+#include "testkit/temp_dir.h"
 #include "ui/rate_controller.h"
 
 namespace game::test {
@@ -103,7 +105,12 @@ TEST_F(PlaySeamsTest, AHintShowsTheWholeSolutionUntilTheLevelEnds) {
 }
 
 TEST_F(PlaySeamsTest, ALevelWithNoStoredHintSellsNone) {
-    StartOn(60);
+    // Level 7 stands in for a level with no stored solution.
+    testkit::TempDir dir;
+    assets = testkit::AssetsWithLevels(dir / "assets",
+                                       {{7, std::filesystem::path(DD_FIXTURES_DIR) / "levels/traps_bomb.json"}});
+    ASSERT_TRUE(PrepareAssets(assets));
+    StartOn(7);
     ASSERT_FALSE(Lvl().HasHint());
     EXPECT_FALSE(Ui().hintObj->ActiveSelf());
     log.Clear();

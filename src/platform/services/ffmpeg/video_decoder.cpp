@@ -55,12 +55,16 @@ int OpenClip(AVFormatContext** format, const std::filesystem::path& file) {
 
 }  // namespace
 
+VideoBackend ffmpeg::Backend() {
+    return {&CheckPlayable,
+            [](const std::filesystem::path& file, std::shared_ptr<render::FrameSlot> slot, bool loop,
+               int maxWidth) -> std::unique_ptr<VideoStream> {
+                return std::make_unique<VideoDecoder>(file, std::move(slot), loop, maxWidth);
+            }};
+}
+
 void ffmpeg::Install() {
-    VideoBackend::Use({&CheckPlayable,
-                       [](const std::filesystem::path& file, std::shared_ptr<render::FrameSlot> slot, bool loop,
-                          int maxWidth) -> std::unique_ptr<VideoStream> {
-                           return std::make_unique<VideoDecoder>(file, std::move(slot), loop, maxWidth);
-                       }});
+    VideoBackend::Use(Backend());
 }
 
 std::string ffmpeg::CheckPlayable(const std::filesystem::path& file) {

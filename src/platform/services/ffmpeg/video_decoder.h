@@ -17,7 +17,9 @@
 namespace services {
 
 namespace ffmpeg {
-// Makes FFmpeg the video backend: the clip check and the decoder below.
+// FFmpeg as a video backend: the clip check and the decoder below.
+VideoBackend Backend();
+// Makes it the video backend now (a program that links FFmpeg itself, such as the tests).
 void Install();
 // Empty when the file holds a video stream of which a frame decodes; else why not.
 std::string CheckPlayable(const std::filesystem::path& file);
