@@ -57,7 +57,7 @@ server=$!
 for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
 port="$(cat "$work/port")"
 
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --seconds "$seconds" \
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --verbose --data-dir "$work/data" --seconds "$seconds" \
   --remote-config "http://127.0.0.1:$port/config.json" 2>"$work/log" &
 game_pid=$!
 peak=0 threads=0

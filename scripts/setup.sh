@@ -2,7 +2,9 @@
 # Installs the Debian packages Drommeldash builds and tests with (the game builds with GCC; clang 14
 # and its sanitizer runtimes build the sanitizer preset and the fuzz targets; clang-format 14 is the
 # pinned formatter; Xvfb, a window manager (openbox) and the X tools (xdotool, xwd, xlogo) drive the
-# window tests). Safe to run again:
+# window tests; lintian, desktop-file-utils, appstream and man-db check the package, its desktop entry,
+# its metainfo and its man page; fonts-dejavu-core is the font the package uses in place of a copy).
+# Safe to run again:
 # packages already present are left alone, and apt is only called when something is missing.
 set -euo pipefail
 
@@ -19,6 +21,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth openbox x11-apps
   clang-14 libclang-rt-14-dev clang-format-14
+  lintian desktop-file-utils appstream man-db fonts-dejavu-core
 )
 
 missing=()

@@ -1,5 +1,7 @@
 // drommeldash: the game, in a window or headless.
 
+#include <SDL2/SDL.h>
+
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -14,7 +16,9 @@
 #include "app/screenshot.h"
 #include "app/services_setup.h"
 #include "app/start_checks.h"
+#include "app/start_log.h"
 #include "app/template_sandbox.h"
+#include "app/version.h"
 #include "app/window_run.h"
 #include "audio/audio_dump.h"
 #include "audio/sound_manager.h"
@@ -76,8 +80,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& opt = parsed.options;
+    if (!opt.verbose) app::QuietenLog();
     if (opt.help) {
         std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    if (opt.version) {
+        std::printf("drommeldash %s\n", app::Version);
         return 0;
     }
     app::PointerScriptParse script;
@@ -89,13 +98,17 @@ int main(int argc, char** argv) {
         }
     }
 
-    const std::filesystem::path assets = app::AssetsFolder();
-    if (std::string problem = app::AssetsProblem(assets, app::AssetsFromEnvironment()); !problem.empty()) {
-        std::fprintf(stderr, "drommeldash: ASSETS: %s\n", problem.c_str());
+    const app::AssetsChoice found = app::FindAssets(app::AssetsCandidates(app::BinaryFolder()));
+    const std::filesystem::path& assets = found.folder;
+    const std::string assetsProblem =
+        found.problem.empty() ? app::AssetsProblem(assets, found.fromEnvironment) : found.problem;
+    if (!assetsProblem.empty()) {
+        std::fprintf(stderr, "drommeldash: ASSETS: %s\n", assetsProblem.c_str());
         return 1;
     }
+    std::string videoDriver = "none (headless)";
     if (!opt.headless) {
-        if (std::string problem = app::DisplayProblem(); !problem.empty()) {
+        if (std::string problem = app::DisplayProblem(&videoDriver); !problem.empty()) {
             std::fprintf(stderr, "drommeldash: WINDOW: %s\n", problem.c_str());
             return 1;
         }
@@ -122,7 +135,12 @@ int main(int argc, char** argv) {
     engine::Screen::Set(opt.width, opt.height);
 
     // Only a player at a window hears the game; headless runs, tests and tools stay silent.
-    if (!opt.headless) audio::AudioDevice::OpenReal();
+    std::string audioDriver = "none (headless)";
+    if (!opt.headless) {
+        const char* driver = audio::AudioDevice::OpenReal() ? SDL_GetCurrentAudioDriver() : nullptr;
+        audioDriver = driver ? driver : "none (no sound device opened)";
+    }
+    app::LogStart({assets, dataFolder, videoDriver, audioDriver});
 
     int status = 0;
     {

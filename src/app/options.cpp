@@ -52,6 +52,8 @@ const char* Usage() {
            "  --dump-scene        at exit, print the live scene as JSON\n"
            "  --dump-audio        at exit, print what played (game time, clip, volume) and the music state as JSON\n"
            "  --dump-scene-fields at exit, the scene with every component's designer fields\n"
+           "  --verbose           log everything (by default only warnings, errors and one start line)\n"
+           "  --version           print the version and exit\n"
            "  --help              this text\n";
 }
 
@@ -89,6 +91,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (o.remoteConfig.empty()) r.error = "--remote-config needs a file or an http(s) address";
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return r;
             if (o.dataDir.empty()) r.error = "--data-dir needs a folder";

@@ -26,6 +26,8 @@ struct Options {
     int height = 960;
     bool sizeGiven = false;  // --size was on the command line
     bool help = false;
+    bool version = false;
+    bool verbose = false;  // every log line; else warnings, errors and the start line
 };
 
 struct ParseResult {

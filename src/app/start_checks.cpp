@@ -49,13 +49,14 @@ std::string AssetsProblem(const std::filesystem::path& folder, bool fromEnvironm
     return {};
 }
 
-std::string DisplayProblem() {
+std::string DisplayProblem(std::string* driverOut) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return std::string("cannot start the video system (") + SDL_GetError() +
                "); run with --headless to play without a window";
     const char* driverName = SDL_GetCurrentVideoDriver();
     const std::string driver = driverName ? driverName : "";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (driverOut) *driverOut = driver;
     const bool unseen = driver == "offscreen" || driver == "dummy";
     const char* asked = Set("SDL_VIDEODRIVER");
     if (!unseen || (asked && driver == asked)) return {};

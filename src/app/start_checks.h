@@ -16,6 +16,7 @@ std::string AssetsProblem(const std::filesystem::path& folder, bool fromEnvironm
 // Empty when SDL can show a window on a real display; else why not, with the --headless advice.
 // SDL falls back to its off-screen driver when no display answers, and a window there is seen by
 // no one: only a player who asked for that driver by name gets it.
-std::string DisplayProblem();
+// `driver`, when given, gets the name of the video driver SDL chose.
+std::string DisplayProblem(std::string* driver = nullptr);
 
 }  // namespace app

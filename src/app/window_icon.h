@@ -1,5 +1,5 @@
 #pragma once
-// The window's icon: a bow and arrow on the game's night blue, drawn in code like all its art.
+// The window's icon, the same picture as the desktop's icons (icon_art.h).
 
 struct SDL_Window;
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,10 @@ private:
 class Window {
 public:
     bool Open(const Options& options) {
+        // The desktop matches the window to its entry by the X class, which SDL otherwise takes from
+        // the binary's file name: a renamed or wrapped binary would show as an unknown program. A
+        // class the player set stays.
+        ::setenv("SDL_VIDEO_X11_WMCLASS", WindowClass, 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             engine::Log::Error(std::string("WINDOW: cannot start the video system: ") + SDL_GetError());
             return false;

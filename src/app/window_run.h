@@ -10,6 +10,9 @@ class Scene;
 
 namespace app {
 
+// The window's X class (instance and class alike): the desktop entry's StartupWMClass.
+inline constexpr const char* WindowClass = "drommeldash";
+
 // Runs until the window closes (or --seconds of game time pass), then writes --screenshot if
 // asked. Returns the process status: 0, or 1 when no window or renderer could be made.
 int RunWindowed(const Options& options, engine::Scene& scene);

@@ -35,6 +35,9 @@ TEST(OptionsTest, EveryFlagIsRead) {
     EXPECT_TRUE(o.dumpScene);
 
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    EXPECT_TRUE(ParseOptions({"--version"}).options.version);
+    EXPECT_TRUE(ParseOptions({"--verbose"}).options.verbose);
+    EXPECT_FALSE(ParseOptions({}).options.verbose) << "the log is quiet by default";
     EXPECT_DOUBLE_EQ(ParseOptions({"--seconds", "1e6"}).options.seconds.value_or(-1), 1e6) << "the bound itself";
     EXPECT_NE(std::string(Usage()).find("--seconds S         stop after S seconds of game time, 0 to 1000000"),
               std::string::npos);

@@ -90,13 +90,10 @@ ScriptRun Play(const std::string& script, int lastLevel, int currentLevel, doubl
             store->SetInt("LevelStatusKey" + std::to_string(i), i + 1 < lastLevel ? 3 : 2);
     }
     ScriptRun run;
-    std::vector<std::string> args{"--headless",
-                                  "--data-dir",
-                                  data.Path().string(),
-                                  "--seconds",
-                                  std::to_string(seconds),
-                                  "--script",
-                                  (fs::path(DD_FIXTURES_DIR) / "scripts" / script).string(),
+    std::vector<std::string> args{"--headless",  "--verbose",
+                                  "--data-dir",  data.Path().string(),
+                                  "--seconds",   std::to_string(seconds),
+                                  "--script",    (fs::path(DD_FIXTURES_DIR) / "scripts" / script).string(),
                                   "--dump-prefs"};
     args.insert(args.end(), extra.begin(), extra.end());
     run.result = RunProgram(args);

@@ -80,7 +80,7 @@ namespace {
 
 std::string RunGame(const std::string& args) {
     std::string out;
-    FILE* p = popen((std::string(DD_GAME_BINARY) + " --headless " + args + " 2>&1").c_str(), "r");
+    FILE* p = popen((std::string(DD_GAME_BINARY) + " --headless --verbose " + args + " 2>&1").c_str(), "r");
     if (!p) return out;
     char buf[4096];
     for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);

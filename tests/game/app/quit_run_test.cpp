@@ -20,8 +20,8 @@ TEST(QuitRunTest, EscTwiceOnTheMenuEndsTheRun) {
         store->SetInt("FirstOpenKey", 0);  // not the first launch: the main menu opens
     }
     testkit::WriteBytes(dir / "script.txt", "0.5 key Escape\n0.8 key Escape\n3 tap PlayButton\n");
-    ProgramResult r = RunProgram({"--headless", "--data-dir", (dir / "data").string(), "--seconds", "60", "--script",
-                                  (dir / "script.txt").string()});
+    ProgramResult r = RunProgram({"--headless", "--verbose", "--data-dir", (dir / "data").string(), "--seconds", "60",
+                                  "--script", (dir / "script.txt").string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("QUIT: asked whether to quit"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("QUIT: the player quit"), std::string::npos) << r.err;

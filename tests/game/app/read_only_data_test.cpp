@@ -34,8 +34,8 @@ std::optional<uid_t> LockFolder(const fs::path& folder) {
 }
 
 ProgramResult RunOn(const fs::path& data) {
-    ProgramResult r =
-        RunProgram({"--headless", "--seconds", "0.2", "--data-dir", data.string(), "--dump-prefs"}, LockFolder(data));
+    ProgramResult r = RunProgram(
+        {"--headless", "--verbose", "--seconds", "0.2", "--data-dir", data.string(), "--dump-prefs"}, LockFolder(data));
     fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);  // so the folder can be removed
     return r;
 }

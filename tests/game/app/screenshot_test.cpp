@@ -25,8 +25,8 @@ bool IsPng(const fs::path& file) {
 }
 
 ProgramResult Shoot(const testkit::TempDir& dir, const fs::path& target) {
-    return RunProgram(
-        {"--headless", "--seconds", "0", "--data-dir", (dir / "data").string(), "--screenshot", target.string()});
+    return RunProgram({"--headless", "--verbose", "--seconds", "0", "--data-dir", (dir / "data").string(),
+                       "--screenshot", target.string()});
 }
 
 // Nothing of ours is left beside the target, whatever happened.

@@ -79,5 +79,30 @@ TEST(VideoModuleTest, WithoutTheModuleClipsAreRefusedWithOneLine) {
     EXPECT_EQ(r.err.find("FIFO"), std::string::npos) << "checked without a decoder";
 }
 
+// As `cmake --install` and the Debian package lay it out: the program in bin/ (or games/), the module
+// in ../lib/drommeldash.
+TEST(VideoModuleTest, AnInstalledProgramFindsTheModuleInItsLibFolder) {
+    testkit::TempDir dir;
+    const fs::path module = fs::path(DD_GAME_BINARY).parent_path() / services::video_module::FileName;
+    for (const char* binFolder : {"bin", "games"}) {
+        SCOPED_TRACE(binFolder);
+        const fs::path stage = dir / binFolder;
+        fs::create_directories(stage / binFolder);
+        fs::create_directories(stage / "lib" / "drommeldash");
+        fs::copy_file(DD_GAME_BINARY, stage / binFolder / "drommeldash");
+        fs::copy_file(module, stage / "lib" / "drommeldash" / services::video_module::FileName);
+        testkit::TempDir data;
+        ProgramResult r =
+            RunProgram({"--headless", "--offline", "--seconds", "3", "--data-dir", DataWithAClip(data).string()},
+                       std::nullopt, {}, LimitSeconds, (stage / binFolder / "drommeldash").string());
+        ASSERT_FALSE(r.timedOut) << r.err;
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("no video module"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("VIDEO: cache1.mp4: the file is a FIFO, not a regular file"), std::string::npos)
+            << "the decoder checked the clip:\n"
+            << r.err;
+    }
+}
+
 }  // namespace
 }  // namespace app::test

@@ -28,7 +28,7 @@ launch() {
   seen=0
   # No --size: the window sizes itself to the screen.
   ASAN_OPTIONS="$WINDOW_ASAN_OPTIONS" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-    "$GAME" --data-dir "$WORK/data" --seconds 600 >"$LOG" 2>&1 &
+    "$GAME" --verbose --data-dir "$WORK/data" --seconds 600 >"$LOG" 2>&1 &
   GAME_PID=$!
   wait_for_log "Main Menu"
   take_window

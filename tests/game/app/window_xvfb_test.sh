@@ -13,7 +13,7 @@ source "$(dirname "$0")/xvfb_session.sh"
 require Xvfb xdotool
 
 # The first launch goes straight into level 1; the second shows the main menu.
-SDL_AUDIODRIVER=dummy "$GAME" --headless --data-dir "$WORK/data" --seconds 0.1 >"$WORK/first.log" 2>&1 ||
+SDL_AUDIODRIVER=dummy "$GAME" --headless --verbose --data-dir "$WORK/data" --seconds 0.1 >"$WORK/first.log" 2>&1 ||
   fail "the first launch failed with status $?" "$WORK/first.log"
 grep -q -F "Load Level 01" "$WORK/first.log" || fail "the first launch did not open level 1" "$WORK/first.log"
 

@@ -119,11 +119,11 @@ XML
 # them. Our own code's leaks are caught by the headless tests, which keep the check.
 WINDOW_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-# start_game ARGS...: the game in a window on the display, logging to LOG. --seconds only ends a
-# game that the test could not.
+# start_game ARGS...: the game in a window on the display, logging every line (--verbose) to LOG.
+# --seconds only ends a game that the test could not.
 start_game() {
   ASAN_OPTIONS="$WINDOW_ASAN_OPTIONS" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-    "$GAME" --size 540x960 --seconds 600 "$@" >"$LOG" 2>&1 &
+    "$GAME" --verbose --size 540x960 --seconds 600 "$@" >"$LOG" 2>&1 &
   GAME_PID=$!
 }
 # take_window: waits until the game's window is final and the game reads its events, and sets WID.
