@@ -34,12 +34,14 @@ VideoBackend Load() {
             why = e ? e : "it does not load";
             continue;
         }
-        auto entry = reinterpret_cast<VideoBackend (*)()>(dlsym(module, "dd_video_backend"));
+        auto entry = reinterpret_cast<void (*)(VideoBackend*)>(dlsym(module, "dd_video_backend"));
         if (!entry) {
             why = file.filename().string() + " has no video backend";
             continue;
         }
-        return entry();
+        VideoBackend backend;
+        entry(&backend);
+        return backend;
     }
     ThreadLog::Error(std::string("VIDEO: no video module (") + FileName + "): " + why + "; clips are not played");
     return {};
