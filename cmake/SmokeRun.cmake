@@ -2,6 +2,7 @@
 # unless it exits with the expected status and, when SHOT is given, wrote a PNG of WIDTHxHEIGHT there.
 # cmake -DGAME=<drommeldash> -DWORK=<scratch folder> [-DSHOT=name.png -DWIDTH=w -DHEIGHT=h]
 #       [-DSTATUS=n] [-DEXPECT_ERR=text] -DARGS="a;b;c" -P SmokeRun.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/PngSize.cmake)
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
@@ -23,14 +24,5 @@ if(SHOT)
   if(NOT EXISTS ${png})
     message(FATAL_ERROR "no screenshot at ${png}; the log:\n${err}")
   endif()
-  # The PNG signature, then the IHDR chunk: width and height as big-endian 32-bit numbers.
-  file(READ ${png} head LIMIT 24 HEX)
-  string(SUBSTRING "${head}" 0 16 signature)
-  string(SUBSTRING "${head}" 32 8 w)
-  string(SUBSTRING "${head}" 40 8 h)
-  math(EXPR w "0x${w}")
-  math(EXPR h "0x${h}")
-  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT w EQUAL WIDTH OR NOT h EQUAL HEIGHT)
-    message(FATAL_ERROR "${png} is not a ${WIDTH}x${HEIGHT} PNG (signature ${signature}, ${w}x${h})")
-  endif()
+  expect_png(${png} "${WIDTH}x${HEIGHT}" "screenshot")
 endif()
