@@ -88,11 +88,23 @@ wait_until_drawn() {
 # (rows 660 to 720 of the 960).
 scene() { echo "$(rows "$1" 40 660) $(rows "$1" 720 960)"; }
 
-# still_under_ad NAME SECONDS: once the ad is drawn, two pictures SECONDS apart show the level
-# unmoved, and the ad is still up for the second; then waits for the ad to close.
+# still_under_ad NAME SECONDS: once the ad is drawn and the picture has settled, two pictures
+# SECONDS apart show the level unmoved, and the ad is still up for the second; then waits for the
+# ad to close.
 still_under_ad() {
   wait_until_drawn yes
-  shot "$1_up"
+  # The first frames under the ad may still settle: the picture's still part goes into the
+  # renderer's still layer a few frames after it stops changing, which can round an edge pixel
+  # differently. So the first picture is the first of two alike in a row.
+  local deadline=$((SECONDS + DEADLINE)) previous="" now
+  while :; do
+    shot "$1_up"
+    now="$(scene "$WORK/$1_up.xwd")"
+    [ "$now" = "$previous" ] && break
+    previous="$now"
+    [ "$SECONDS" -lt "$deadline" ] || fail "level 2 never stood still under the $1 ad"
+    sleep 0.2
+  done
   sleep "$2"
   shot "$1_later"
   [ "$(count_since "$seen" "ADS: the game goes on after the ad")" -eq 0 ] || fail "the $1 ad closed before its second picture"

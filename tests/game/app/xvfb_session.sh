@@ -129,8 +129,16 @@ start_game() {
 # take_window: waits until the game's window is final and the game reads its events, and sets WID.
 take_window() {
   wait_for_log "WINDOW: shown, taking input"
-  WID="$(xdotool search --onlyvisible --name '^Drommeldash$' | head -n1)" || true
-  [ -n "$WID" ] || fail "the game says its window is shown, but there is no such window"
+  # The window manager may map it a moment after the game has asked, on a busy machine.
+  local deadline=$((SECONDS + DEADLINE))
+  WID=""
+  while [ -z "$WID" ]; do
+    WID="$(xdotool search --onlyvisible --name '^Drommeldash$' | head -n1)" || true
+    [ -n "$WID" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window showed"
+    [ "$SECONDS" -lt "$deadline" ] || fail "the game says its window is shown, but there is no such window"
+    sleep 0.1
+  done
 }
 
 x() { xdotool "$@" || fail "xdotool $* failed"; }
