@@ -64,10 +64,4 @@ AssetsChoice FindAssets(const std::vector<std::filesystem::path>& candidates) {
     return choice;
 }
 
-std::filesystem::path BinaryFolder() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : self.parent_path();
-}
-
 }  // namespace app

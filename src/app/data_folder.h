@@ -26,7 +26,5 @@ struct AssetsChoice {
 
 // DROMMELDASH_ASSETS when set, else the first candidate holding scenes/Main.json.
 AssetsChoice FindAssets(const std::vector<std::filesystem::path>& candidates);
-// The folder the running binary is in (from /proc/self/exe); empty when it cannot be told.
-std::filesystem::path BinaryFolder();
 
 }  // namespace app

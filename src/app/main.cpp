@@ -30,6 +30,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
+#include "platform/files/program_folder.h"
 #include "platform/physics/physics_world.h"
 #include "platform/services/service_registry.h"
 #include "platform/store/prefs_store.h"
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    const app::AssetsChoice found = app::FindAssets(app::AssetsCandidates(app::BinaryFolder()));
+    const app::AssetsChoice found = app::FindAssets(app::AssetsCandidates(files::ProgramFolder()));
     const std::filesystem::path& assets = found.folder;
     const std::string assetsProblem =
         found.problem.empty() ? app::AssetsProblem(assets, found.fromEnvironment) : found.problem;

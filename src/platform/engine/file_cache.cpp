@@ -1,16 +1,20 @@
 #include "platform/engine/file_cache.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <vector>
 
 namespace engine {
 
 FileCacheBase::Stamp FileCacheBase::StampOf(const std::filesystem::path& file) {
-    std::error_code ec, ec2;
+    // One stat for both: every template a level instantiates asks this.
+    struct stat st {};
     Stamp s;
-    s.time = std::filesystem::last_write_time(file, ec);
-    s.size = std::filesystem::file_size(file, ec2);
-    s.valid = !ec && !ec2;
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
+    s.time = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    s.size = static_cast<uintmax_t>(st.st_size);
+    s.valid = true;
     return s;
 }
 

@@ -21,7 +21,7 @@ public:
 
     // What a file is now, to tell whether it changed; empty when it cannot be read.
     struct Stamp {
-        std::filesystem::file_time_type time{};
+        long long time = 0;  // modification time, nanoseconds
         uintmax_t size = 0;
         bool valid = false;
         bool operator==(const Stamp&) const = default;

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/files/program_folder.h"
 #include "platform/services/thread_log.h"
 #include "platform/services/video_stream.h"
 
@@ -15,10 +16,8 @@ namespace {
 
 // Beside the program (a build tree), then where an install puts it.
 std::vector<std::filesystem::path> Candidates() {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    std::filesystem::path dir = self.parent_path();
+    const std::filesystem::path dir = files::ProgramFolder();
+    if (dir.empty()) return {};
     return {dir / FileName, dir.parent_path() / "lib" / "drommeldash" / FileName};
 }
 

@@ -4,9 +4,11 @@
 // in for levels 3 to 12, loaded by GameController.LoadLevel, with shots fired through the pointer.
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "audio/sound_manager.h"
+#include "testkit/assets_with_levels.h"
 #include "testkit/game_fixture.h"
 #include "testkit/temp_dir.h"
 
@@ -27,15 +29,11 @@ protected:
     }
 
     void SetUp() override {
-        namespace fs = std::filesystem;
-        assets = _folder.Path();
-        fs::create_directories(assets / "levels");
-        for (const auto& entry : fs::directory_iterator(DD_ASSETS_DIR))
-            if (entry.path().filename() != "levels")
-                fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+        std::map<int, std::filesystem::path> levels;
         for (int i = 0; i < static_cast<int>(std::size(Fixtures)); ++i)
-            fs::create_symlink(fs::path(DD_FIXTURES_DIR) / "levels" / (std::string(Fixtures[i]) + ".json"),
-                               assets / "levels" / ("Level_" + std::to_string(FirstLevel + i) + ".json"));
+            levels[FirstLevel + i] =
+                std::filesystem::path(DD_FIXTURES_DIR) / "levels" / (std::string(Fixtures[i]) + ".json");
+        assets = testkit::AssetsWithLevels(_folder.Path(), levels);
         GameFixture::SetUp();
         NotFirstLaunch();
         Boot();
